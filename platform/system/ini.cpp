@@ -1,0 +1,223 @@
+#include "platform/system/ini.h"
+
+#include "platform/system/codepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <vector>
+
+namespace os {
+namespace {
+
+// One physical line of the file: its raw bytes (terminator excluded) and the terminator, so
+// that lines the write does not touch go back byte for byte.
+struct Line {
+  QByteArray bytes;
+  QByteArray end;
+};
+
+struct IniFile {
+  bool exists = false;
+  TextEncoding encoding = TextEncoding::Utf8;
+  QByteArray newline = "\r\n";
+  std::vector<Line> lines;
+};
+
+IniFile load(const QString& path) {
+  IniFile ini;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ini;
+  ini.exists = true;
+  const QByteArray data = file.readAll();
+  ini.encoding = detectEncoding(data);
+  qsizetype start = 0;
+  bool sawCrLf = false, sawLf = false;
+  while (start < data.size()) {
+    qsizetype nl = data.indexOf('\n', start);
+    Line line;
+    if (nl < 0) {
+      line.bytes = data.mid(start);
+      start = data.size();
+    } else {
+      bool cr = nl > start && data[nl - 1] == '\r';
+      line.bytes = data.mid(start, nl - start - (cr ? 1 : 0));
+      line.end = cr ? "\r\n" : "\n";
+      (cr ? sawCrLf : sawLf) = true;
+      start = nl + 1;
+    }
+    ini.lines.push_back(std::move(line));
+  }
+  if (sawLf && !sawCrLf) ini.newline = "\n";
+  return ini;
+}
+
+bool save(const QString& path, const IniFile& ini) {
+  QSaveFile file(path);
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (const Line& line : ini.lines) {
+    file.write(line.bytes);
+    file.write(line.end);
+  }
+  return file.commit();
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QStringView trimmed(QStringView text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && isBlank(text[b])) ++b;
+  while (e > b && isBlank(text[e - 1])) --e;
+  return text.mid(b, e - b);
+}
+
+bool sameName(QStringView a, QStringView b) {
+  return QStringView(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The section name of a header line "[name]", or nothing for any other line.
+std::optional<QString> sectionOf(const QString& text) {
+  QStringView t = trimmed(text);
+  if (!t.startsWith(u'[')) return std::nullopt;
+  qsizetype close = t.indexOf(u']');
+  return trimmed(t.mid(1, close < 0 ? -1 : close - 1)).toString();
+}
+
+struct KeyLine {
+  QString key;
+  QString value;
+};
+
+std::optional<KeyLine> keyOf(const QString& text) {
+  qsizetype eq = text.indexOf(u'=');
+  if (eq < 0) return std::nullopt;
+  QStringView key = trimmed(QStringView(text).left(eq));
+  if (key.startsWith(u';')) return std::nullopt;
+  return KeyLine{key.toString(), QStringView(text).mid(eq + 1).toString()};
+}
+
+// The range [first, end) of the lines that belong to a section, the header excluded.
+struct SectionRange {
+  size_t header = 0, first = 0, end = 0;
+  bool found = false;
+};
+
+SectionRange findSection(const IniFile& ini, std::vector<QString>& texts, const QString& name) {
+  texts.clear();
+  texts.reserve(ini.lines.size());
+  for (const Line& line : ini.lines) texts.push_back(decode(line.bytes, ini.encoding));
+  SectionRange range;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    auto section = sectionOf(texts[i]);
+    if (!section) continue;
+    if (range.found) {
+      range.end = i;
+      return range;
+    }
+    if (sameName(*section, trimmed(name))) {
+      range = {i, i + 1, texts.size(), true};
+    }
+  }
+  return range;
+}
+
+QString cleanValue(QStringView raw) {
+  QStringView v = trimmed(raw);
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    v = v.mid(1, v.size() - 2);
+  qsizetype nul = v.indexOf(QChar(u'\0'));
+  if (nul >= 0) v = v.left(nul);
+  if (v.size() > kIniValueMaxLength) {
+    qsizetype cut = kIniValueMaxLength;
+    if (v[cut - 1].isHighSurrogate()) --cut;
+    v = v.left(cut);
+  }
+  return v.toString();
+}
+
+bool hasLineBreak(const QString& text) {
+  return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0'));
+}
+
+bool writableKey(const QString& key) {
+  QStringView k = trimmed(key);
+  return !k.isEmpty() && !hasLineBreak(key) && !key.contains(u'=') && !k.startsWith(u'[') &&
+         !k.startsWith(u';');
+}
+
+bool canWriteFile(const QString& path, bool exists) {
+  QFileInfo info(path);
+  if (exists) return info.isWritable();
+  QFileInfo folder(info.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace
+
+QString iniRead(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue) {
+  IniFile ini = load(file);
+  if (!ini.exists) return defaultValue;
+  std::vector<QString> texts;
+  SectionRange range = findSection(ini, texts, section);
+  if (!range.found) return defaultValue;
+  for (size_t i = range.first; i < range.end; ++i) {
+    auto line = keyOf(texts[i]);
+    if (line && sameName(line->key, trimmed(key))) return cleanValue(line->value);
+  }
+  return defaultValue;
+}
+
+bool iniWrite(const QString& file, const QString& section, const QString& key,
+              const QString& value) {
+  if (!writableKey(key) || hasLineBreak(value) || hasLineBreak(section) || section.contains(u']'))
+    return false;
+  IniFile ini = load(file);
+  if (!canWriteFile(file, ini.exists)) return false;
+
+  auto encodedLine = encode(key + u'=' + value, ini.encoding);
+  if (!encodedLine) return false;
+  Line newLine{*encodedLine, ini.newline};
+
+  std::vector<QString> texts;
+  SectionRange range = findSection(ini, texts, section);
+  if (range.found) {
+    size_t insertAt = range.first;
+    for (size_t i = range.first; i < range.end; ++i) {
+      auto line = keyOf(texts[i]);
+      if (line && sameName(line->key, trimmed(key))) {
+        ini.lines[i].bytes = newLine.bytes;
+        return save(file, ini);
+      }
+      if (!trimmed(texts[i]).isEmpty()) insertAt = i + 1;
+    }
+    if (insertAt == ini.lines.size() && !ini.lines.empty() && ini.lines.back().end.isEmpty())
+      ini.lines.back().end = ini.newline;
+    ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
+    return save(file, ini);
+  }
+
+  auto header = encode(u'[' + section + u']', ini.encoding);
+  if (!header) return false;
+  if (!ini.lines.empty() && ini.lines.back().end.isEmpty()) {
+    if (ini.lines.back().bytes.isEmpty()) ini.lines.pop_back();
+    else ini.lines.back().end = ini.newline;
+  }
+  ini.lines.push_back({*header, ini.newline});
+  ini.lines.push_back(newLine);
+  return save(file, ini);
+}
+
+bool iniDeleteSection(const QString& file, const QString& section) {
+  IniFile ini = load(file);
+  if (!ini.exists || !canWriteFile(file, true)) return false;
+  std::vector<QString> texts;
+  SectionRange range = findSection(ini, texts, section);
+  if (!range.found) return false;
+  ini.lines.erase(ini.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
+                  ini.lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+  return save(file, ini);
+}
+
+}  // namespace os

@@ -1,0 +1,150 @@
+#include "platform/system/ini.h"
+
+#include "tests/support/temp_tree.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using testing_support::TempTree;
+
+namespace {
+
+struct ReadCase {
+  const char* name;
+  QByteArray file;
+  const char* section;
+  const char* key;
+  QString expected;
+};
+
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, GivesTheValueTheHostWouldRead) {
+  TempTree tree;
+  const ReadCase& c = GetParam();
+  QString path = tree.write("settings.ini", c.file);
+  EXPECT_EQ(os::iniRead(path, c.section, c.key, "dflt"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniRead,
+    ::testing::Values(
+        ReadCase{"plain", "[Ansicht]\r\nSprache=English\r\n", "Ansicht", "Sprache", "English"},
+        ReadCase{"case_of_names", "[ANSICHT]\nsprache=English\n", "ansicht", "SPRACHE", "English"},
+        ReadCase{"first_match_wins", "[A]\nk=1\nk=2\n[a]\nk=3\n", "A", "k", "1"},
+        ReadCase{"blanks_dropped", "[A]\n  k  =   v w  \n", "A", "k", "v w"},
+        ReadCase{"double_quotes", "[A]\nk=\" v \"\n", "A", "k", " v "},
+        ReadCase{"single_quotes", "[A]\nk='v'\n", "A", "k", "v"},
+        ReadCase{"one_pair_only", "[A]\nk=\"\"v\"\"\n", "A", "k", "\"v\""},
+        ReadCase{"unbalanced_quote", "[A]\nk=\"v\n", "A", "k", "\"v"},
+        ReadCase{"missing_key", "[A]\nk=v\n", "A", "x", "dflt"},
+        ReadCase{"missing_section", "[A]\nk=v\n", "B", "k", "dflt"},
+        ReadCase{"key_of_other_section", "[A]\n[B]\nk=v\n", "A", "k", "dflt"},
+        ReadCase{"empty_value", "[A]\nk=\n", "A", "k", ""},
+        ReadCase{"comment_not_a_key", "[A]\n;k=v\n", "A", ";k", "dflt"},
+        ReadCase{"cp1252", "[A]\nk=M\xfcller\n", "A", "k", QString::fromUtf8("Müller")},
+        ReadCase{"utf8", "[A]\nk=M\xc3\xbcller\n", "A", "k", QString::fromUtf8("Müller")},
+        ReadCase{"long_value_cut", "[A]\nk=" + QByteArray(300, 'x') + "\n", "A", "k",
+                 QString(255, u'x')}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(IniReadFile, MissingFileGivesTheDefaultUnchanged) {
+  TempTree tree;
+  EXPECT_EQ(os::iniRead(tree.file("none.ini"), "A", "k", "  default  "), "  default  ");
+}
+
+TEST(IniWrite, WriteThenReadGivesTheValue) {
+  TempTree tree;
+  QString path = tree.file("new.ini");
+  ASSERT_TRUE(os::iniWrite(path, "Fenster", "Links", "1200"));
+  ASSERT_TRUE(os::iniWrite(path, "Fenster", "Top", "300"));
+  ASSERT_TRUE(os::iniWrite(path, "Datei", "File0", QString::fromUtf8("Müller.KV5")));
+  ASSERT_TRUE(os::iniWrite(path, "fenster", "LINKS", "1500"));
+  EXPECT_EQ(os::iniRead(path, "Fenster", "Links", ""), "1500");
+  EXPECT_EQ(os::iniRead(path, "Fenster", "Top", ""), "300");
+  EXPECT_EQ(os::iniRead(path, "Datei", "File0", ""), QString::fromUtf8("Müller.KV5"));
+  // A new file is UTF-8 with CR LF.
+  EXPECT_EQ(tree.read("new.ini"),
+            QByteArray("[Fenster]\r\nLINKS=1500\r\nTop=300\r\n[Datei]\r\nFile0=M\xc3\xbcller.KV5\r\n"));
+}
+
+TEST(IniWrite, ChangesOnlyTheLineOfItsKey) {
+  TempTree tree;
+  const QByteArray before =
+      "; host settings\r\n\r\n[Ansicht]\r\nSprache=Deutsch\r\n  ; note\r\nFarbe = 3\r\n\r\n"
+      "[Datenbank]\r\nReparieren_bei_Progstart=1\r\n";
+  QString path = tree.write("programm.ini", before);
+  ASSERT_TRUE(os::iniWrite(path, "ansicht", "FARBE", "4"));
+  QByteArray expected = before;
+  expected.replace("Farbe = 3", "FARBE=4");
+  EXPECT_EQ(tree.read("programm.ini"), expected);
+
+  // A new key goes to the end of its section, before the blank line that separates it.
+  ASSERT_TRUE(os::iniWrite(path, "Ansicht", "Neu", "x"));
+  expected.replace("FARBE=4\r\n", "FARBE=4\r\nNeu=x\r\n");
+  EXPECT_EQ(tree.read("programm.ini"), expected);
+}
+
+TEST(IniWrite, KeepsLineFeedsAndAddsASectionAfterALastLineWithoutEnd) {
+  TempTree tree;
+  QString path = tree.write("lf.ini", "[A]\nk=v");
+  ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
+  EXPECT_EQ(tree.read("lf.ini"), QByteArray("[A]\nk=v\n[B]\nx=1\n"));
+}
+
+TEST(IniWrite, Cp1252FileStaysCp1252) {
+  TempTree tree;
+  QString path = tree.write("old.ini", "[A]\r\nName=M\xe4rz\r\n");
+  ASSERT_TRUE(os::iniWrite(path, "A", "Ort", QString::fromUtf8("Köln")));
+  EXPECT_EQ(tree.read("old.ini"), QByteArray("[A]\r\nName=M\xe4rz\r\nOrt=K\xf6ln\r\n"));
+  EXPECT_EQ(os::iniRead(path, "A", "Name", ""), QString::fromUtf8("März"));
+  // A character that CP1252 cannot hold is not written into such a file.
+  EXPECT_FALSE(os::iniWrite(path, "A", "Ort", QString::fromUtf8("Łódź")));
+  EXPECT_EQ(os::iniRead(path, "A", "Ort", ""), QString::fromUtf8("Köln"));
+}
+
+TEST(IniWrite, RefusesTextsThatWouldWriteOtherKeys) {
+  struct Refused {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Refused refused[] = {
+      {"A", "k", "one\r\nevil=1"}, {"A", "k", "one\nevil=1"}, {"A", "k=x", "v"},
+      {"A", "[B]", "v"},           {"A", ";k", "v"},          {"A", "k\n[B]", "v"},
+      {"A]x", "k", "v"},           {"A\n", "k", "v"},         {"A", "", "v"},
+  };
+  TempTree tree;
+  const QByteArray before = "[A]\r\nk=v\r\n";
+  QString path = tree.write("s.ini", before);
+  for (const Refused& r : refused) {
+    EXPECT_FALSE(os::iniWrite(path, r.section, r.key, r.value)) << r.key << " " << r.value;
+    EXPECT_EQ(tree.read("s.ini"), before);
+  }
+}
+
+TEST(IniWrite, NeverCreatesAFolderAndLeavesAReadOnlyFile) {
+  TempTree tree;
+  QString inMissingFolder = tree.file("INI/Datenfusion.ini");
+  EXPECT_FALSE(os::iniWrite(inMissingFolder, "Fenster", "Links", "1"));
+  EXPECT_FALSE(QFile::exists(tree.file("INI")));
+
+  QString readOnly = tree.write("ro.ini", "[A]\nk=v\n");
+  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser);
+  if (QFileInfo(readOnly).isWritable()) GTEST_SKIP() << "running as root";
+  EXPECT_FALSE(os::iniWrite(readOnly, "A", "k", "w"));
+  EXPECT_EQ(os::iniRead(readOnly, "A", "k", ""), "v");
+}
+
+TEST(IniDeleteSection, RemovesTheSectionWithItsKeys) {
+  TempTree tree;
+  QString path = tree.write("s.ini", "[A]\r\nk=1\r\n\r\n[Msgboxen]\r\nCompact=0\r\nSortierung=1\r\n[C]\r\nk=3\r\n");
+  ASSERT_TRUE(os::iniDeleteSection(path, "MSGBOXEN"));
+  EXPECT_EQ(os::iniRead(path, "Msgboxen", "Compact", "d"), "d");
+  EXPECT_EQ(os::iniRead(path, "Msgboxen", "Sortierung", "d"), "d");
+  EXPECT_EQ(tree.read("s.ini"), QByteArray("[A]\r\nk=1\r\n\r\n[C]\r\nk=3\r\n"));
+  EXPECT_FALSE(os::iniDeleteSection(path, "Msgboxen"));
+}
+
+}  // namespace
