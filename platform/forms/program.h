@@ -1,0 +1,33 @@
+#pragma once
+// How the program runs and ends. Event handlers run under `dispatch`: a run-time error that
+// no handler catches is shown with its number and text and ends the program with a non-zero
+// status; it never ends the program silently. Code that skips a failing statement and goes
+// on with the next runs that statement under `ignoreErrors`.
+
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+// Exit status of a program ended by an uncaught run-time error.
+inline constexpr int kUncaughtErrorStatus = 1;
+
+// Runs work on behalf of the event loop (a user's action, a timer, a window event). An error
+// escaping it is the program's uncaught run-time error.
+void dispatch(const std::function<void()>& work) noexcept;
+
+// Runs one statement; a run-time error in it is dropped. True when it ran without error.
+bool ignoreErrors(const std::function<void()>& statement);
+
+// Shows the error (through the dialog seam), writes it to standard error and ends the
+// program with kUncaughtErrorStatus.
+void reportUncaughtError(int number, const QString& text);
+
+// Ends the program at once: no further event of any form runs. Tests install a handler of
+// their own that records the status instead; the default flushes the standard streams and
+// leaves the process.
+void End(int status = 0);
+using EndHandler = std::function<void(int status)>;
+EndHandler setEndHandler(EndHandler handler);  // an empty handler brings back the default
+
+}  // namespace forms
