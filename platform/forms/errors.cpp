@@ -17,9 +17,11 @@ struct ErrorWording {
 constexpr std::array kWordings{
     ErrorWording{kInvalidProcedureCall, u"Ungültiger Prozeduraufruf oder ungültiges Argument",
                  u"Invalid procedure call or argument"},
+    ErrorWording{kOutOfMemory, u"Nicht genügend Speicher", u"Out of memory"},
     ErrorWording{kSubscriptOutOfRange, u"Index außerhalb des gültigen Bereichs",
                  u"Subscript out of range"},
     ErrorWording{kTypeMismatch, u"Typen unverträglich", u"Type mismatch"},
+    ErrorWording{kInternalError, u"Interner Fehler", u"Internal error"},
     ErrorWording{kFileNotFound, u"Datei nicht gefunden", u"File not found"},
     ErrorWording{kPathNotFound, u"Pfad nicht gefunden", u"Path not found"},
     ErrorWording{kControlArrayElementMissing, u"Steuerelementfeld-Element existiert nicht",

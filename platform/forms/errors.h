@@ -11,8 +11,10 @@ namespace forms {
 
 enum ErrorNumber : int {
   kInvalidProcedureCall = 5,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kTypeMismatch = 13,
+  kInternalError = 51,
   kFileNotFound = 53,
   kPathNotFound = 76,
   kControlArrayElementMissing = 340,

@@ -16,10 +16,6 @@ using namespace Qt::StringLiterals;
 namespace forms {
 namespace {
 
-// Errors that are not the platform's own still get a number, as the platform gives them.
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
-
 EndHandler& endHandler() {
   static EndHandler handler;
   return handler;
@@ -33,20 +29,6 @@ void leaveProcess(int status) {
   std::_Exit(status);
 }
 
-void reportCurrentException() {
-  try {
-    throw;
-  } catch (const os::Error& e) {
-    reportUncaughtError(e.number(), e.text());
-  } catch (const std::bad_alloc&) {
-    reportUncaughtError(kOutOfMemory, errorText(kOutOfMemory));
-  } catch (const std::exception& e) {
-    reportUncaughtError(kInternalError, QString::fromUtf8(e.what()));
-  } catch (...) {
-    reportUncaughtError(kInternalError, errorText(kInternalError));
-  }
-}
-
 QString runTimeErrorHeading(int number) {
   return QLocale().language() == QLocale::German ? u"Laufzeitfehler '%1':"_s.arg(number)
                                                  : u"Run-time error '%1':"_s.arg(number);
@@ -54,20 +36,18 @@ QString runTimeErrorHeading(int number) {
 
 }  // namespace
 
-void dispatch(const std::function<void()>& work) noexcept {
+void reportCurrentException() noexcept {
   try {
-    work();
+    throw;
+  } catch (const os::Error& e) {
+    reportUncaughtError(e.number(), e.text());
+  } catch (const std::bad_alloc&) {
+    reportUncaughtError(kOutOfMemory, errorText(kOutOfMemory));
+  } catch (const std::exception& e) {
+    // Not the platform's own error: it gets the number the platform gives such errors.
+    reportUncaughtError(kInternalError, QString::fromUtf8(e.what()));
   } catch (...) {
-    reportCurrentException();
-  }
-}
-
-bool ignoreErrors(const std::function<void()>& statement) {
-  try {
-    statement();
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    reportUncaughtError(kInternalError, errorText(kInternalError));
   }
 }
 

@@ -5,6 +5,7 @@
 // on with the next runs that statement under `ignoreErrors`.
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace forms {
@@ -12,12 +13,30 @@ namespace forms {
 // Exit status of a program ended by an uncaught run-time error.
 inline constexpr int kUncaughtErrorStatus = 1;
 
+// Inside a catch block: reports the error being handled as the uncaught run-time error.
+void reportCurrentException() noexcept;
+
 // Runs work on behalf of the event loop (a user's action, a timer, a window event). An error
 // escaping it is the program's uncaught run-time error.
-void dispatch(const std::function<void()>& work) noexcept;
+template <class Work>
+void dispatch(Work&& work) noexcept {
+  try {
+    work();
+  } catch (...) {
+    reportCurrentException();
+  }
+}
 
 // Runs one statement; a run-time error in it is dropped. True when it ran without error.
-bool ignoreErrors(const std::function<void()>& statement);
+template <class Statement>
+bool ignoreErrors(Statement&& statement) {
+  try {
+    statement();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 // Shows the error (through the dialog seam), writes it to standard error and ends the
 // program with kUncaughtErrorStatus.

@@ -1,0 +1,51 @@
+#include "platform/forms/app.h"
+
+#include "platform/system/folders.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+#include <optional>
+
+namespace forms {
+namespace {
+
+struct Version {
+  int major = 0;
+  int minor = 0;
+  int revision = 0;
+};
+
+std::optional<Version>& setVersionOverride() {
+  static std::optional<Version> version;
+  return version;
+}
+
+Version version() {
+  if (setVersionOverride()) return *setVersionOverride();
+  QStringList parts = QCoreApplication::applicationVersion().split(u'.');
+  return {parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt()};
+}
+
+}  // namespace
+
+namespace App {
+
+QString Path() { return os::programFolder(); }
+QString Title() { return QCoreApplication::applicationName(); }
+int Major() { return version().major; }
+int Minor() { return version().minor; }
+int Revision() { return version().revision; }
+void setVersion(int major, int minor, int revision) {
+  setVersionOverride() = Version{major, minor, revision};
+}
+
+}  // namespace App
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+}  // namespace forms
