@@ -19,10 +19,12 @@ enum ErrorNumber : int {
   kPathNotFound = 76,
   kControlArrayElementMissing = 340,
   kAlreadyLoaded = 360,
+  kInvalidPropertyValue = 380,
   kPropertyReadOnly = 383,
   kNoSuchProperty = 438,
   kInvalidPicture = 481,
   kCancelled = 32755,
+  kIndexOutOfBounds = 35600,
   kElementNotFound = 35601,
   kKeyNotUnique = 35602,
 };

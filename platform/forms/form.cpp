@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
 
@@ -159,11 +160,29 @@ Control* Form::control(const QString& name, int index) const {
   return nullptr;
 }
 
+QMenuBar* Form::menuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    placeMenuBar();
+    menuBar_->show();
+  }
+  return menuBar_;
+}
+
+void Form::placeMenuBar() {
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+double Form::MenuBarHeight() const {
+  return menuBar_ ? twipsY(menuBar_->sizeHint().height()) : 0.0;
+}
+
 void Form::Form_QueryUnload(int&, int) {}
 void Form::Form_Unload(int&) {}
 
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  placeMenuBar();
   if (loaded_) dispatch([this] { Form_Resize(); });
 }
 
@@ -171,6 +190,11 @@ void Form::closeEvent(QCloseEvent* event) {
   // The form decides itself, through its unload events, whether and how it goes.
   event->ignore();
   dispatch([this] { Unload(*this, kFormControlMenu); });
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeMenuBar();
 }
 
 void Form::hideEvent(QHideEvent* event) {

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <typeinfo>
 
+class QMenuBar;
+
 namespace forms {
 
 class Control;
@@ -75,6 +77,11 @@ class Form : public QWidget {
   // The control of that name (and index in its array); null when there is none.
   Control* control(const QString& name, int index = -1) const;
 
+  // The bar of the form's menus, made with the first menu; it lies across the form's top,
+  // so a form with menus places its other controls below MenuBarHeight.
+  QMenuBar* menuBar();
+  double MenuBarHeight() const;
+
   // True while a long operation of the form runs (see BusyGuard).
   bool Busy() const { return busy_; }
 
@@ -90,6 +97,7 @@ class Form : public QWidget {
 
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -102,11 +110,13 @@ class Form : public QWidget {
   void addControl(Control* control) { controls_.append(control); }
   void removeControl(Control* control) { controls_.removeOne(control); }
   void applyWindowStyle();
+  void placeMenuBar();
   void resizeOuter(int width, int height);
   QSize frameExtra() const;  // frame beyond the inside, once the window system tells it
 
   QString tag_;
   QList<Control*> controls_;
+  QMenuBar* menuBar_ = nullptr;
   int mousePointer_ = kDefault;
   Border border_ = Border::Sizable;
   bool controlBox_ = true;

@@ -4,23 +4,15 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/screen.h"
-#include "platform/system/error.h"
+#include "tests/support/error_number.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using testing_support::errorNumberOf;
 
 namespace {
-
-int errorNumberOf(const std::function<void()>& statement) {
-  try {
-    statement();
-  } catch (const os::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(Twips, FifteenTwipsToThePixelAt96Dpi) {
   EXPECT_DOUBLE_EQ(forms::Screen::TwipsPerPixelX(), 15.0);
