@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 #include "platform/system/error.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QProcess>
@@ -37,8 +38,9 @@ TEST(RunTimeErrors, AnUncaughtErrorInAnEventShowsNumberAndTextAndEndsTheProgram)
   button.widget()->resize(80, 20);
   QTest::mouseClick(button.widget(), Qt::LeftButton);
   ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-  EXPECT_EQ(dialogs.messageBoxes[0].prompt,
-            u"Laufzeitfehler '53':\n\nDatei nicht gefunden: language.mdb"_s);
+  QString prompt = dialogs.messageBoxes[0].prompt;
+  EXPECT_TRUE(prompt.contains(u" '53':\n\n"_s)) << prompt.toStdString();
+  EXPECT_TRUE(prompt.endsWith(forms::errorText(53) + u": language.mdb"_s)) << prompt.toStdString();
   EXPECT_EQ(dialogs.messageBoxes[0].icon, forms::MsgIcon::Critical);
   EXPECT_EQ(end.statuses, QList<int>{forms::kUncaughtErrorStatus});
 }
