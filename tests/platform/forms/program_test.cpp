@@ -114,6 +114,12 @@ TEST(ScriptedDialogSeam, UnusedAnswersFailTheTest) {
       "an answer was never asked for: file dialog");
 }
 
+TEST(ScriptedDialogSeam, WithoutAScriptEveryDialogAndEndingTheProgramFailTheTest) {
+  EXPECT_NONFATAL_FAILURE(forms::MsgBox(u"1219 identisch"_s, 64, u"Kinvalo 5.0"_s),
+                          "unexpected message box: Kinvalo 5.0: 1219 identisch");
+  EXPECT_NONFATAL_FAILURE(forms::End(0), "the program was ended with status 0");
+}
+
 TEST(ScriptedDialogSeam, InputBoxIsEmptyOnCancel) {
   ScriptedDialogs dialogs;
   dialogs.cancelInputBox();
