@@ -40,6 +40,8 @@ void Label::setBackStyle(int style) {
 
 void Label::setAutoSize(bool on) {
   autoSize_ = on;
+  // A label that sizes itself grows along one line; a fixed one wraps at its width.
+  label_->setWordWrap(!on);
   if (on) fitToText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Label: a caption that wraps at word boundaries inside the label's width, with an
-// alignment (0 left, 1 right, 2 centred) and a transparent (0) or opaque (1) background.
+// Label: a caption that wraps at word boundaries inside the label's width (with AutoSize
+// the label takes the size of its caption on one line instead), with an alignment (0 left,
+// 1 right, 2 centred) and a transparent (0) or opaque (1) background.
 
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"

@@ -56,13 +56,25 @@ QString caseFreePattern(const QString& pattern) {
   return out;
 }
 
+constexpr int kYesNoExclamation = 4 + 48;
+constexpr int kOkExclamation = 48;
+
 // Asks whether a file that does not exist shall be made; the user may choose again.
-bool confirmCreate(QWidget* parent, const QString& path) {
+bool confirmCreate(QtDialogs& dialogs, const QString& title, const QString& path) {
   QString name = QFileInfo(path).fileName();
   QString text = germanUser()
                      ? u"%1 existiert nicht.\nSoll die Datei erstellt werden?"_s.arg(name)
                      : u"%1 does not exist.\nDo you want to create it?"_s.arg(name);
-  return QMessageBox::question(parent, QString(), text) == QMessageBox::Yes;
+  return dialogs.messageBox(MessageBoxRequest::fromStyle(text, kYesNoExclamation, title)).button ==
+         kYes;
+}
+
+// Tells that the folder of a typed name does not exist; the user chooses again.
+void refuseMissingFolder(QtDialogs& dialogs, const QString& title, const QString& path) {
+  QString folder = QFileInfo(path).absolutePath();
+  QString text = germanUser() ? u"Der Pfad %1 existiert nicht.\nÜberprüfen Sie den Pfad."_s.arg(folder)
+                              : u"The path %1 does not exist.\nCheck the path."_s.arg(folder);
+  dialogs.messageBox(MessageBoxRequest::fromStyle(text, kOkExclamation, title));
 }
 
 }  // namespace
@@ -127,7 +139,13 @@ FileDialogAnswer QtDialogs::fileDialog(const FileDialogRequest& request) {
   FileDialogAnswer answer;
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     QString chosen = dialog.selectedFiles().first();
-    if (createPrompt && !QFileInfo::exists(chosen) && !confirmCreate(&dialog, chosen)) continue;
+    if ((request.flags & kPathMustExist) && !QFileInfo(QFileInfo(chosen).absolutePath()).isDir()) {
+      refuseMissingFolder(*this, dialog.windowTitle(), chosen);
+      continue;
+    }
+    if (createPrompt && !QFileInfo::exists(chosen) &&
+        !confirmCreate(*this, dialog.windowTitle(), chosen))
+      continue;
     answer.cancelled = false;
     answer.fileName = chosen;
     answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

@@ -1,9 +1,12 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/qt_dialogs.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/temp_tree.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,16 +17,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Answers the next Qt message box with a key, once it is on the screen.
-void pressInNextMessageBox(Qt::Key key, std::function<void(QMessageBox&)> look = {}) {
-  QTimer::singleShot(0, [key, look] {
+// Does something with the first visible top-level window of that kind, as soon as one shows.
+template <class Window>
+void whenShown(std::function<void(Window&)> act) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-        if (look) look(*box);
-        QTest::keyClick(box, key);
+      if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) {
+        poll->deleteLater();
+        poll->stop();
+        act(*window);
         return;
       }
   });
+  poll->start(10);
 }
 
 QStringList buttonTexts(const QMessageBox& box) {
@@ -35,7 +42,10 @@ QStringList buttonTexts(const QMessageBox& box) {
 TEST(QtMessageBox, ButtonsInOrderEnterPressesTheDefault) {
   forms::QtDialogs dialogs;
   QStringList shown;
-  pressInNextMessageBox(Qt::Key_Return, [&](QMessageBox& box) { shown = buttonTexts(box); });
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    shown = buttonTexts(box);
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
   auto request = forms::MessageBoxRequest::fromStyle(u"226 Ersetzen?"_s, 273, u"Kinvalo 5.0"_s);
   EXPECT_EQ(dialogs.messageBox(request).button, forms::kCancel);
   EXPECT_EQ(shown.size(), 2);
@@ -43,15 +53,13 @@ TEST(QtMessageBox, ButtonsInOrderEnterPressesTheDefault) {
 
 TEST(QtMessageBox, EscapeCancelsOnlyWhereThereIsACancelButton) {
   forms::QtDialogs dialogs;
-  pressInNextMessageBox(Qt::Key_Escape);
+  whenShown<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
   EXPECT_EQ(dialogs.messageBox(forms::MessageBoxRequest::fromStyle(u"x"_s, 1, u""_s)).button,
             forms::kCancel);
   // A Yes/No box ignores Escape; Enter then answers with its default.
-  pressInNextMessageBox(Qt::Key_Escape);
-  QTimer::singleShot(50, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-        QTest::keyClick(box, Qt::Key_Return);
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QTest::keyClick(&box, Qt::Key_Return);
   });
   EXPECT_EQ(dialogs.messageBox(forms::MessageBoxRequest::fromStyle(u"x"_s, 292, u""_s)).button,
             forms::kNo);
@@ -64,14 +72,51 @@ TEST(QtMessageBox, CheckBoxStateComesBack) {
   request.checkBoxCaption = u"485 Meldung weiterhin anzeigen"_s;
   request.checkBoxState = 1;
   QString caption;
-  pressInNextMessageBox(Qt::Key_Return, [&](QMessageBox& box) {
+  whenShown<QMessageBox>([&](QMessageBox& box) {
     caption = box.checkBox()->text();
     box.checkBox()->setChecked(false);
+    QTest::keyClick(&box, Qt::Key_Return);
   });
   forms::MessageBoxAnswer answer = dialogs.messageBox(request);
   EXPECT_EQ(answer.button, forms::kOK);
   EXPECT_EQ(answer.checkBoxState, 0);
   EXPECT_EQ(caption, u"485 Meldung weiterhin anzeigen"_s);
+}
+
+void typeFileName(QFileDialog& dialog, const QString& name) {
+  auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST(QtFileDialog, ANewNameIsConfirmedBeforeItIsTaken) {
+  testing_support::TempTree tree;
+  tree.write(u"Alt.KV5"_s, "x");
+  forms::QtDialogs dialogs;
+  forms::FileDialogRequest request;
+  request.filter = u"Datenbank Version 5.0 (*.KV5)|*.KV5"_s;
+  request.flags = 14348;  // the file must exist, unless the user confirms a new one
+  request.initialFolder = tree.path();
+  QString asked;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+      asked = box.text();
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+    typeFileName(d, u"Neu.KV5"_s);
+  });
+  forms::FileDialogAnswer answer = dialogs.fileDialog(request);
+  EXPECT_FALSE(answer.cancelled);
+  EXPECT_EQ(answer.fileName, tree.file(u"Neu.KV5"_s));
+  EXPECT_TRUE(asked.startsWith(u"Neu.KV5"_s)) << asked.toStdString();
+}
+
+TEST(QtFileDialog, CancelIsReportedToTheCaller) {
+  forms::QtDialogs dialogs;
+  whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  forms::FileDialogAnswer answer = dialogs.fileDialog({});
+  EXPECT_TRUE(answer.cancelled);
+  EXPECT_EQ(answer.fileName, u""_s);
 }
 
 TEST(QtFileDialog, FiltersBecomeCaseFreeQtFilters) {
