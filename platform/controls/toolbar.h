@@ -1,0 +1,93 @@
+#pragma once
+// The toolbar of the common controls ("Toolbar"): buttons with a key, a caption, a `Tag` and a
+// tooltip; a button with button menus opens them from its arrow. The user's click raises
+// ButtonClick(key), the choice of a button menu ButtonMenuClick(key). Numbered from 1.
+
+#include "platform/forms/control.h"
+#include "platform/forms/event.h"
+
+#include <QList>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace controls {
+
+class ToolbarButtonMenu : public forms::Item {
+  Q_OBJECT
+  Q_PROPERTY(QString Key READ Key)
+  Q_PROPERTY(QString Text READ Text WRITE setText)
+  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+
+ public:
+  ToolbarButtonMenu(forms::Element& owner, QAction* action, const QString& key);
+
+  QString Key() const { return key_; }
+  QString Text() const;
+  void setText(const QString& text);
+  QString Tag() const { return tag_; }
+  void setTag(const QString& tag) { tag_ = tag; }
+
+ private:
+  QAction* action_;
+  QString key_;
+  QString tag_;
+};
+
+class Toolbar;
+
+class ToolbarButton : public forms::Item {
+  Q_OBJECT
+  Q_PROPERTY(QString Key READ Key)
+  Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+  Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
+
+ public:
+  ToolbarButton(Toolbar& bar, QAction* action, const QString& key);
+  QStringList collectionNames() const override { return {QStringLiteral("ButtonMenus")}; }
+  QList<forms::Item*> collection(const QString& name) const override;
+
+  QString Key() const { return key_; }
+  QString Caption() const;
+  void setCaption(const QString& caption);
+  QString Tag() const { return tag_; }
+  void setTag(const QString& tag) { tag_ = tag; }
+  QString ToolTipText() const;
+  void setToolTipText(const QString& text);
+
+  ToolbarButtonMenu& addButtonMenu(const QString& key, const QString& text);
+  ToolbarButtonMenu& buttonMenu(int number) const;  // error 9 outside the menus
+
+ private:
+  Toolbar& bar_;
+  QAction* action_;
+  QMenu* menu_ = nullptr;
+  QString key_;
+  QString tag_;
+  QList<ToolbarButtonMenu*> menus_;
+};
+
+class Toolbar : public forms::Control {
+  Q_OBJECT
+
+ public:
+  Toolbar(forms::Parent parent, const QString& name, int index = -1);
+  QString typeName() const override { return QStringLiteral("Toolbar"); }
+  QStringList collectionNames() const override { return {QStringLiteral("Buttons")}; }
+  QList<forms::Item*> collection(const QString& name) const override;
+
+  ToolbarButton& addButton(const QString& key, const QString& caption);
+  ToolbarButton& button(int number) const;  // error 9 outside the bar
+
+  forms::Event<const QString&> ButtonClick;
+  forms::Event<const QString&> ButtonMenuClick;
+
+ private:
+  friend class ToolbarButton;
+  QToolBar* bar_;
+  QList<ToolbarButton*> buttons_;
+};
+
+}  // namespace controls
