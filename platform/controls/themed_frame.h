@@ -10,7 +10,7 @@ class ThemedFrame : public forms::Frame {
   Q_OBJECT
 
  public:
-  using forms::Frame::Frame;
+  ThemedFrame(forms::Parent parent, const QString& name, int index = -1);
   QString typeName() const override { return QStringLiteral("sevFrame"); }
 };
 

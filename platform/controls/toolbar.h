@@ -28,6 +28,7 @@ class ToolbarButtonMenu : public forms::Item {
   void setText(const QString& text);
   QString Tag() const { return tag_; }
   void setTag(const QString& tag) { tag_ = tag; }
+  QAction* action() const { return action_; }
 
  private:
   QAction* action_;
@@ -59,6 +60,7 @@ class ToolbarButton : public forms::Item {
 
   ToolbarButtonMenu& addButtonMenu(const QString& key, const QString& text);
   ToolbarButtonMenu& buttonMenu(int number) const;  // error 9 outside the menus
+  QAction* action() const { return action_; }
 
  private:
   Toolbar& bar_;

@@ -119,6 +119,8 @@ class Wizard : public forms::Control {
   int PageCount() const { return static_cast<int>(pages_.size()); }
   WizardPage& page(int number) const;  // from 1; error 9 outside the pages
 
+  // The header's window, for tests.
+  QWidget* header() const { return header_; }
   // The header's texts as they show now.
   QString shownTitle() const;
   QString shownDescription() const;

@@ -1,0 +1,245 @@
+#include "platform/controls/choices.h"
+#include "platform/controls/command.h"
+#include "platform/controls/common_tab_strip.h"
+#include "platform/controls/labels.h"
+#include "platform/controls/list_view.h"
+#include "platform/controls/month_view.h"
+#include "platform/controls/rich_text_box.h"
+#include "platform/controls/status_bar.h"
+#include "platform/controls/themed_frame.h"
+#include "platform/controls/themed_progress_bar.h"
+#include "platform/controls/toolbar.h"
+#include "platform/controls/tree_view.h"
+#include "platform/controls/wizard.h"
+#include "platform/controls/button_bar.h"
+#include "platform/controls/captioned_text_box.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ShownForm : public ::testing::Test {
+ protected:
+  ShownForm() : form(u"Auswahl"_s) {
+    form.resize(600, 400);
+    form.show();
+  }
+  forms::Form form;
+};
+
+TEST_F(ShownForm, EachKindReportsItsTypeName) {
+  controls::Wizard wizard(form, u"sevWizard"_s);
+  controls::WizardPage page(wizard, u"sevWizardPage"_s, 0);
+  std::vector<std::unique_ptr<forms::Control>> made;
+  made.emplace_back(new controls::TabStrip(form, u"a"_s));
+  made.emplace_back(new controls::ButtonBar(form, u"b"_s));
+  made.emplace_back(new controls::Command(form, u"c"_s));
+  made.emplace_back(new controls::ReadOnlyLabel(form, u"d"_s));
+  made.emplace_back(new controls::ThemedLabel(form, u"e"_s));
+  made.emplace_back(new controls::ThemedCheck(form, u"f"_s));
+  made.emplace_back(new controls::ThemedOption(form, u"g"_s));
+  made.emplace_back(new controls::ThemedFrame(form, u"h"_s));
+  made.emplace_back(new controls::CaptionedTextBox(form, u"i"_s));
+  made.emplace_back(new controls::ThemedProgressBar(form, u"j"_s));
+  made.emplace_back(new controls::CommonTabStrip(form, u"k"_s));
+  made.emplace_back(new controls::Toolbar(form, u"l"_s));
+  made.emplace_back(new controls::StatusBar(form, u"m"_s));
+  made.emplace_back(new controls::ListView(form, u"n"_s));
+  made.emplace_back(new controls::TreeView(form, u"o"_s));
+  made.emplace_back(new controls::MonthView(form, u"p"_s));
+  made.emplace_back(new controls::RichTextBox(form, u"q"_s));
+  QStringList names;
+  for (const forms::Control* control : form.controls()) names << control->typeName();
+  EXPECT_EQ(names, (QStringList{u"sevWizard"_s, u"sevWizardPage"_s, u"sevTabStrip"_s, u"Coolbar"_s,
+                                u"Command"_s, u"roLabel"_s, u"sevLabel"_s, u"sevCheck"_s,
+                                u"sevOption"_s, u"sevFrame"_s, u"sevText"_s, u"sevProgress"_s,
+                                u"TabStrip"_s, u"Toolbar"_s, u"StatusBar"_s, u"ListView"_s,
+                                u"TreeView"_s, u"sevMonthView"_s, u"RichTextBox"_s}));
+}
+
+TEST_F(ShownForm, ACheckCommandTurnsOverOnTheUsersClickAndCodeSetsItQuietly) {
+  forms::ControlArray<controls::Command> merge(u"verschmelzencmd"_s);
+  merge.load(form, 0).setCheckButton(true);
+  merge[0].Move(0, 0, 2000, 400);
+  std::vector<std::pair<int, bool>> clicks;
+  merge.on(&controls::Command::Click,
+           [&](int index) { clicks.push_back({index, merge[index].Value()}); });
+  QTest::mouseClick(merge[0].widget(), Qt::LeftButton);
+  merge[0].setValue(false);
+  merge[0].setValue(true);
+  QTest::mouseClick(merge[0].widget(), Qt::LeftButton);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}}));
+
+  controls::Command plain(form, u"Neue_DB"_s);
+  plain.setValue(true);
+  EXPECT_FALSE(plain.Value());
+}
+
+TEST_F(ShownForm, CommandLooksAndMenuButtons) {
+  controls::Command command(form, u"markiertesWort"_s);
+  command.Move(0, 0, 3000, 400);
+  command.writeProperty(u"Caption"_s, u"markiertes Wort anzeigen"_s);
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  command.setPicture(picture);
+  command.settooltip(u"zeigt den Begriff"_s);
+  command.setToolTipTitle(u"Sprung"_s);
+  auto* button = static_cast<QToolButton*>(command.widget());
+  EXPECT_EQ(button->text(), u"markiertes Wort anzeigen"_s);
+  EXPECT_FALSE(button->icon().isNull());
+  EXPECT_EQ(button->toolTip(), u"<qt><b>Sprung</b><br>zeigt den Begriff</qt>"_s);
+
+  command.addMenuButton(u"Erster"_s);
+  command.addMenuButton(u"-"_s);
+  command.addMenuButton(u"Dritter"_s);
+  EXPECT_EQ(command.readProperty(u"MenuButtonCount"_s).toInt(), 3);
+  EXPECT_TRUE(command.menuButton(2).action()->isSeparator());
+  command.item(u"MenuButtons"_s, 3)->writeProperty(u"Caption"_s, u"Letzter"_s);
+  std::vector<int> chosen;
+  command.MenuClick = [&](int number) { chosen.push_back(number); };
+  command.menuButton(3).action()->trigger();
+  EXPECT_EQ(chosen, std::vector<int>{3});
+  EXPECT_EQ(command.menuButton(3).action()->text(), u"Letzter"_s);
+}
+
+TEST_F(ShownForm, CheckAndOptionRaiseClickForEachChangeOfValue) {
+  controls::ThemedCheck soundex(form, u"nachsoundex"_s);
+  soundex.Move(0, 0, 2000, 300);
+  forms::ControlArray<controls::ThemedOption> options(u"Option"_s);
+  options.load(form, 0).Move(0, 400, 2000, 300);
+  options.load(form, 1).Move(0, 800, 2000, 300);
+  for (controls::ThemedOption* option : options.elements()) option->setCaption(u"Option"_s);
+  QStringList clicks;
+  soundex.Click = [&] { clicks << u"soundex %1"_s.arg(soundex.Value()); };
+  options.on(&controls::ThemedOption::Click, [&](int index) { clicks << u"option %1"_s.arg(index); });
+
+  QTest::mouseClick(soundex.widget(), Qt::LeftButton, {}, QPoint(8, 10));
+  soundex.setValue(true);  // no change
+  soundex.setValue(false);
+  options[0].setValue(true);
+  QTest::mouseClick(options[1].widget(), Qt::LeftButton, {}, QPoint(8, 10));  // on its circle
+  EXPECT_EQ(clicks, (QStringList{u"soundex 1"_s, u"soundex 0"_s, u"option 0"_s, u"option 1"_s}));
+  EXPECT_FALSE(options[0].Value());  // options of one container exclude each other
+  EXPECT_TRUE(options[1].Value());
+
+  soundex.setToolTipTitle(u"Soundex"_s);
+  soundex.setToolTipText(u"phonetische Suche"_s);
+  EXPECT_EQ(soundex.widget()->toolTip(), u"<qt><b>Soundex</b><br>phonetische Suche</qt>"_s);
+}
+
+TEST_F(ShownForm, AProgressBarKeepsItsValueInRangeAndReportsEachChange) {
+  forms::ControlArray<controls::ThemedProgressBar> bars(u"Fortschritt"_s);
+  bars.load(form, 1);
+  std::vector<std::pair<int, int>> changes;
+  bars.on(&controls::ThemedProgressBar::Change,
+          [&](int index, int value) { changes.push_back({index, value}); });
+  controls::ThemedProgressBar& bar = bars[1];
+  bar.setMax(250);
+  bar.setValue(10);
+  bar.setValue(10);
+  bar.setValue(400);
+  bar.setValue(-5);
+  bar.setMin(20);   // the range moves past the value
+  bar.setMax(5);    // a maximum below the minimum takes the minimum with it
+  EXPECT_EQ(bar.Min(), 5);
+  EXPECT_EQ(bar.Value(), 5);
+  using Change = std::pair<int, int>;
+  EXPECT_EQ(changes, (std::vector<Change>{{1, 10}, {1, 250}, {1, 0}, {1, 20}, {1, 5}}));
+}
+
+TEST_F(ShownForm, LabelsAndFrameKeepTheirTexts) {
+  controls::ReadOnlyLabel readOnly(form, u"Info"_s);
+  readOnly.writeProperty(u"Caption"_s, u"1216 Hinweis"_s);
+  readOnly.writeProperty(u"ToolTipText"_s, u"1216"_s);
+  auto* label = static_cast<QLabel*>(readOnly.widget());
+  EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_EQ(label->toolTip(), u"1216"_s);
+
+  controls::ThemedFrame frame(form, u"Fortschrittframe"_s, 0);
+  frame.Move(0, 0, 4000, 2000);
+  controls::ThemedLabel percent(frame, u"Fortschritttext"_s, 1);
+  percent.Move(100, 300, 1000, 300);
+  frame.writeProperty(u"Caption"_s, u"verknüpfte Daten ermitteln"_s);
+  percent.setCaption(u"75%"_s);
+  frame.Refresh();  // at once, with the label inside
+  EXPECT_EQ(percent.widget()->parentWidget(), frame.widget());
+  EXPECT_EQ(frame.readProperty(u"Caption"_s).toString(), u"verknüpfte Daten ermitteln"_s);
+}
+
+TEST_F(ShownForm, TheCommonControlsOfferTheirItemsTexts) {
+  controls::CommonTabStrip tabs(form, u"TabStrip1"_s);
+  tabs.addTab(u"Allgemein"_s).setTag(u"4670"_s);
+  tabs.addTab(u"Info"_s);
+  tabs.item(u"Tabs"_s, 1)->writeProperty(u"ToolTipText"_s, u"Einstellungen"_s);
+  EXPECT_EQ(tabs.item(u"Tabs"_s, 1)->readProperty(u"Tag"_s).toString(), u"4670"_s);
+  EXPECT_EQ(static_cast<QTabBar*>(tabs.widget())->tabToolTip(0), u"Einstellungen"_s);
+  int tabClicks = 0;
+  tabs.Click = [&] { ++tabClicks; };
+  tabs.setSelectedTab(2);
+  EXPECT_EQ(tabClicks, 0);
+  EXPECT_EQ(tabs.SelectedTab(), 2);
+
+  controls::Toolbar toolbar(form, u"Toolbar1"_s);
+  controls::ToolbarButton& print = toolbar.addButton(u"Druck"_s, u"Drucken"_s);
+  print.addButtonMenu(u"Vorschau"_s, u"Vorschau"_s).setTag(u"611"_s);
+  forms::Item* button = toolbar.item(u"Buttons"_s, 1);
+  button->writeProperty(u"Tag"_s, u"610"_s);
+  button->writeProperty(u"ToolTipText"_s, u"612"_s);
+  EXPECT_EQ(button->item(u"ButtonMenus"_s, 1)->readProperty(u"Tag"_s).toString(), u"611"_s);
+  button->item(u"ButtonMenus"_s, 1)->writeProperty(u"Text"_s, u"Seitenansicht"_s);
+  EXPECT_EQ(print.buttonMenu(1).Text(), u"Seitenansicht"_s);
+  QStringList keys;
+  toolbar.ButtonClick = [&](const QString& key) { keys << key; };
+  toolbar.ButtonMenuClick = [&](const QString& key) { keys << key; };
+  print.action()->trigger();
+  print.buttonMenu(1).action()->trigger();
+  EXPECT_EQ(keys, (QStringList{u"Druck"_s, u"Vorschau"_s}));
+
+  controls::StatusBar status(form, u"StatusBar1"_s);
+  status.addPanel(u"Bereit"_s);
+  status.item(u"Panels"_s, 1)->writeProperty(u"ToolTipText"_s, u"Zustand"_s);
+  EXPECT_EQ(status.panel(1).ToolTipText(), u"Zustand"_s);
+
+  controls::ListView list(form, u"ListView1"_s);
+  list.addColumnHeader(u"Name"_s).setTag(u"744"_s);
+  list.addColumnHeader(u"Ort"_s);
+  list.addRow({u"Anna"_s, u"Köln"_s});
+  list.item(u"ColumnHeaders"_s, 2)->writeProperty(u"Text"_s, u"Wohnort"_s);
+  EXPECT_EQ(list.columnHeader(2).Text(), u"Wohnort"_s);
+  EXPECT_EQ(list.rowCount(), 1);
+  EXPECT_TRUE(list.hasProperty(u"ToolTipText"_s));
+
+  controls::MonthView month(form, u"Kalender"_s);
+  month.writeProperty(u"Caption"_s, u"Datum"_s);
+  month.writeProperty(u"ToolTipText"_s, u"Tag wählen"_s);
+  EXPECT_EQ(month.Caption(), u"Datum"_s);
+
+  controls::TreeView tree(form, u"Baum"_s);
+  tree.addNode(u"Kind"_s, tree.addNode(u"Eltern"_s));
+  EXPECT_EQ(tree.topLevelCount(), 1);
+  EXPECT_FALSE(tree.hasProperty(u"Caption"_s));
+
+  controls::RichTextBox rich(form, u"Textfeld"_s);
+  rich.setToolTipText(u"Erläuterung"_s);
+  auto* view = new QTextEdit;
+  rich.setContent(view);
+  EXPECT_EQ(view->parentWidget(), rich.widget());
+  EXPECT_EQ(view->toolTip(), u"Erläuterung"_s);
+}
+
+}  // namespace
