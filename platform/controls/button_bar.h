@@ -6,9 +6,9 @@
 // choice; a form's control array of bars receives the bar's index first. Code that sets a
 // button's pressed state raises nothing. Buttons and entries are numbered from 1.
 
+#include "platform/controls/menu_entry.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
-#include "platform/controls/menu_entry.h"
 
 #include <QList>
 #include <QPixmap>

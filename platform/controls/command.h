@@ -5,9 +5,9 @@
 // Menu buttons 1 to MenuButtonCount open from the button's arrow ("-" is a separator line) and
 // raise MenuClick with their number. Its tooltip is `tooltip` under the title `ToolTipTitle`.
 
+#include "platform/controls/menu_entry.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
-#include "platform/controls/menu_entry.h"
 
 #include <QList>
 #include <QPixmap>

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace controls {
 
 CommonTab::CommonTab(CommonTabStrip& strip, QTabBar& bar)
-    : forms::Item(strip), strip_(strip), bar_(bar) {}
+    : TaggedItem(strip), strip_(strip), bar_(bar) {}
 
 int CommonTab::position() const { return static_cast<int>(strip_.tabs_.indexOf(this)); }
 QString CommonTab::Caption() const { return bar_.tabText(position()); }

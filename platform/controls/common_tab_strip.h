@@ -2,6 +2,7 @@
 // The tab strip of the common controls ("TabStrip"): one row of tabs, each with a caption, a
 // `Tag` and a tooltip. The user's choice of another tab raises Click. Tabs are numbered from 1.
 
+#include "platform/controls/tagged_item.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
 
@@ -13,10 +14,9 @@ namespace controls {
 
 class CommonTabStrip;
 
-class CommonTab : public forms::Item {
+class CommonTab : public TaggedItem {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
 
  public:
@@ -24,8 +24,6 @@ class CommonTab : public forms::Item {
 
   QString Caption() const;
   void setCaption(const QString& caption);
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
   QString ToolTipText() const;
   void setToolTipText(const QString& text);
 
@@ -34,7 +32,6 @@ class CommonTab : public forms::Item {
 
   CommonTabStrip& strip_;
   QTabBar& bar_;
-  QString tag_;
 };
 
 class CommonTabStrip : public forms::Control {

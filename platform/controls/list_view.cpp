@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace controls {
 
 ColumnHeader::ColumnHeader(forms::Element& owner, QTreeWidget& list, int column)
-    : forms::Item(owner), list_(list), column_(column) {}
+    : TaggedItem(owner), list_(list), column_(column) {}
 
 QString ColumnHeader::Text() const { return list_.headerItem()->text(column_); }
 void ColumnHeader::setText(const QString& text) { list_.headerItem()->setText(column_, text); }

@@ -2,6 +2,7 @@
 // The list view of the common controls ("ListView") in its report form: column headers, each
 // with a text and a `Tag`, over rows of texts; a tooltip for the whole list. Numbered from 1.
 
+#include "platform/controls/tagged_item.h"
 #include "platform/forms/control.h"
 
 #include <QList>
@@ -11,23 +12,19 @@ class QTreeWidget;
 
 namespace controls {
 
-class ColumnHeader : public forms::Item {
+class ColumnHeader : public TaggedItem {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE setText)
-  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
 
  public:
   ColumnHeader(forms::Element& owner, QTreeWidget& list, int column);
 
   QString Text() const;
   void setText(const QString& text);
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
 
  private:
   QTreeWidget& list_;
   int column_;
-  QString tag_;
 };
 
 class ListView : public forms::Control {

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace controls {
 
-StatusPanel::StatusPanel(forms::Element& owner, QLabel* label) : forms::Item(owner), label_(label) {}
+StatusPanel::StatusPanel(forms::Element& owner, QLabel* label) : TaggedItem(owner), label_(label) {}
 
 QString StatusPanel::Text() const { return label_->text(); }
 void StatusPanel::setText(const QString& text) { label_->setText(text); }

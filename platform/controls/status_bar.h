@@ -2,6 +2,7 @@
 // The status bar of the common controls ("StatusBar"): panels side by side, each with a text,
 // a `Tag` and a tooltip. Panels are numbered from 1.
 
+#include "platform/controls/tagged_item.h"
 #include "platform/forms/control.h"
 
 #include <QList>
@@ -10,10 +11,9 @@ class QLabel;
 
 namespace controls {
 
-class StatusPanel : public forms::Item {
+class StatusPanel : public TaggedItem {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE setText)
-  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
 
  public:
@@ -21,14 +21,11 @@ class StatusPanel : public forms::Item {
 
   QString Text() const;
   void setText(const QString& text);
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
   QString ToolTipText() const;
   void setToolTipText(const QString& text);
 
  private:
   QLabel* label_;
-  QString tag_;
 };
 
 class StatusBar : public forms::Control {

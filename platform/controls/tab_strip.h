@@ -6,14 +6,13 @@
 // A user's click on another tab selects it and raises TabClick; selecting a tab from code
 // raises nothing. Tabs are numbered from 1.
 
+#include "platform/controls/tab_rows.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
 
 #include <QList>
 #include <QPixmap>
 #include <vector>
-
-#include "platform/controls/tab_rows.h"
 
 namespace controls {
 

@@ -12,16 +12,16 @@ using namespace Qt::StringLiterals;
 namespace controls {
 
 ToolbarButtonMenu::ToolbarButtonMenu(forms::Element& owner, QAction* action, const QString& key)
-    : forms::Item(owner), action_(action), key_(key) {}
+    : TaggedItem(owner), action_(action), key_(key) {}
 
 QString ToolbarButtonMenu::Text() const { return action_->text(); }
 void ToolbarButtonMenu::setText(const QString& text) { action_->setText(text); }
 
 ToolbarButton::ToolbarButton(Toolbar& bar, QAction* action, const QString& key)
-    : forms::Item(bar), bar_(bar), action_(action), key_(key) {}
+    : TaggedItem(bar), bar_(bar), action_(action), key_(key) {}
 
 QList<forms::Item*> ToolbarButton::collection(const QString& name) const {
-  if (name != u"ButtonMenus"_s) return forms::Item::collection(name);
+  if (name != u"ButtonMenus"_s) return TaggedItem::collection(name);
   return {menus_.begin(), menus_.end()};
 }
 

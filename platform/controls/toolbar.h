@@ -3,6 +3,7 @@
 // tooltip; a button with button menus opens them from its arrow. The user's click raises
 // ButtonClick(key), the choice of a button menu ButtonMenuClick(key). Numbered from 1.
 
+#include "platform/controls/tagged_item.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
 
@@ -14,11 +15,10 @@ class QToolBar;
 
 namespace controls {
 
-class ToolbarButtonMenu : public forms::Item {
+class ToolbarButtonMenu : public TaggedItem {
   Q_OBJECT
   Q_PROPERTY(QString Key READ Key)
   Q_PROPERTY(QString Text READ Text WRITE setText)
-  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
 
  public:
   ToolbarButtonMenu(forms::Element& owner, QAction* action, const QString& key);
@@ -26,23 +26,19 @@ class ToolbarButtonMenu : public forms::Item {
   QString Key() const { return key_; }
   QString Text() const;
   void setText(const QString& text);
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
   QAction* action() const { return action_; }
 
  private:
   QAction* action_;
   QString key_;
-  QString tag_;
 };
 
 class Toolbar;
 
-class ToolbarButton : public forms::Item {
+class ToolbarButton : public TaggedItem {
   Q_OBJECT
   Q_PROPERTY(QString Key READ Key)
   Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
 
  public:
@@ -53,8 +49,6 @@ class ToolbarButton : public forms::Item {
   QString Key() const { return key_; }
   QString Caption() const;
   void setCaption(const QString& caption);
-  QString Tag() const { return tag_; }
-  void setTag(const QString& tag) { tag_ = tag; }
   QString ToolTipText() const;
   void setToolTipText(const QString& text);
 
@@ -67,7 +61,6 @@ class ToolbarButton : public forms::Item {
   QAction* action_;
   QMenu* menu_ = nullptr;
   QString key_;
-  QString tag_;
   QList<ToolbarButtonMenu*> menus_;
 };
 

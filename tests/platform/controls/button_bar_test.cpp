@@ -1,7 +1,7 @@
 #include "platform/controls/button_bar.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
-#include "platform/system/error.h"
+#include "tests/support/error_number.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -12,17 +12,9 @@
 
 using namespace Qt::StringLiterals;
 using controls::BarButton;
+using testing_support::errorNumberOf;
 
 namespace {
-
-int errorNumberOf(const std::function<void()>& statement) {
-  try {
-    statement();
-  } catch (const os::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 // Two bars of a control array, as on the wizard's pages: bar 1 with the menu button
 // "Markieren" and the check button "Markierung", bar 3 with "Kopie" and a spacer.

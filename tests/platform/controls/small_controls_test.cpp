@@ -1,3 +1,5 @@
+#include "platform/controls/button_bar.h"
+#include "platform/controls/captioned_text_box.h"
 #include "platform/controls/choices.h"
 #include "platform/controls/command.h"
 #include "platform/controls/common_tab_strip.h"
@@ -6,14 +8,12 @@
 #include "platform/controls/month_view.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/controls/status_bar.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/controls/themed_frame.h"
 #include "platform/controls/themed_progress_bar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/controls/tree_view.h"
 #include "platform/controls/wizard.h"
-#include "platform/controls/button_bar.h"
-#include "platform/controls/captioned_text_box.h"
-#include "platform/controls/tab_strip.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 
@@ -175,8 +175,21 @@ TEST_F(ShownForm, LabelsAndFrameKeepTheirTexts) {
   controls::ThemedLabel percent(frame, u"Fortschritttext"_s, 1);
   percent.Move(100, 300, 1000, 300);
   frame.writeProperty(u"Caption"_s, u"verknüpfte Daten ermitteln"_s);
+  frame.setVisible(true);  // made after the form showed, so hidden until shown
+  percent.setVisible(true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QCoreApplication::processEvents();
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  percent.widget()->installEventFilter(&counter);
   percent.setCaption(u"75%"_s);
-  frame.Refresh();  // at once, with the label inside
+  frame.Refresh();  // at once, with the label inside, as a long scan does between its steps
+  EXPECT_EQ(counter.paints, 1);
   EXPECT_EQ(percent.widget()->parentWidget(), frame.widget());
   EXPECT_EQ(frame.readProperty(u"Caption"_s).toString(), u"verknüpfte Daten ermitteln"_s);
 }

@@ -3,7 +3,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
-#include "platform/system/error.h"
+#include "tests/support/error_number.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using testing_support::errorNumberOf;
 
 namespace {
 
@@ -115,12 +116,7 @@ TEST_F(TabStripTest, CarriedControlsKeepTheirPlaceAndTheirOwnVisible) {
   EXPECT_FALSE(grids[3].Visible());
   EXPECT_TRUE(grids[4].Visible());  // not shown, but not hidden by code either
   EXPECT_EQ(grids[3].container(), &strip);
-  try {
-    strip.carry(9, grids[3]);
-    ADD_FAILURE();
-  } catch (const os::Error& e) {
-    EXPECT_EQ(e.number(), 9);
-  }
+  EXPECT_EQ(errorNumberOf([&] { strip.carry(9, grids[3]); }), 9);
 }
 
 TEST_F(TabStripTest, TabsTakeSeveralRowsAndTheTabRowHeightCoversThem) {
@@ -163,14 +159,7 @@ TEST(TabStrip, SelectingATabThatDoesNotExistIsAnError) {
   controls::TabStrip strip(form, u"sevTab"_s);
   EXPECT_EQ(strip.SelectedTab(), 0);
   strip.addTab(u"Ereignisse"_s);
-  for (int wrong : {0, 2}) {
-    try {
-      strip.setSelectedTab(wrong);
-      ADD_FAILURE() << wrong;
-    } catch (const os::Error& e) {
-      EXPECT_EQ(e.number(), 5);
-    }
-  }
+  for (int wrong : {0, 2}) EXPECT_EQ(errorNumberOf([&] { strip.setSelectedTab(wrong); }), 5) << wrong;
   EXPECT_EQ(strip.SelectedTab(), 1);
 }
 

@@ -2,7 +2,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
-#include "platform/system/error.h"
+#include "tests/support/error_number.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using Button = controls::Wizard::Button;
+using testing_support::errorNumberOf;
 
 namespace {
 
@@ -145,14 +146,7 @@ TEST_F(WizardTest, CurrentPageFromCodeShowsThePageAndRaisesPageChange) {
   using Change = std::pair<int, int>;
   EXPECT_EQ(changes, (std::vector<Change>{{1, 3}}));
   EXPECT_EQ(shownPage(), 3);
-  for (int wrong : {0, 5}) {
-    try {
-      wizard.setCurrentPage(wrong);
-      ADD_FAILURE() << wrong;
-    } catch (const os::Error& e) {
-      EXPECT_EQ(e.number(), 5);
-    }
-  }
+  for (int wrong : {0, 5}) EXPECT_EQ(errorNumberOf([&] { wizard.setCurrentPage(wrong); }), 5) << wrong;
   EXPECT_EQ(wizard.CurrentPage(), 3);
 }
 
@@ -225,12 +219,7 @@ TEST_F(WizardTest, AccessKeysOfTheButtonTextsWork) {
 
 TEST(WizardPage, NeedsAWizardAsParent) {
   forms::Form form(u"F"_s);
-  try {
-    controls::WizardPage page(form, u"sevWizardPage"_s, 0);
-    ADD_FAILURE();
-  } catch (const os::Error& e) {
-    EXPECT_EQ(e.number(), 5);
-  }
+  EXPECT_EQ(errorNumberOf([&] { controls::WizardPage page(form, u"sevWizardPage"_s, 0); }), 5);
   EXPECT_TRUE(form.controls().isEmpty());
 }
 
