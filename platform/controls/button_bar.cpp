@@ -1,5 +1,6 @@
 #include "platform/controls/button_bar.h"
 
+#include "platform/controls/button_picture.h"
 #include "platform/controls/tool_tip.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/program.h"
@@ -129,11 +130,10 @@ void BarButton::setToolTipTitle(const QString& title) {
 
 void BarButton::showToolTip() { widget()->setToolTip(titledToolTip(toolTipTitle_, toolTipText_)); }
 
-void BarButton::setPicture(const QPixmap& picture) {
+void BarButton::setPicture(const forms::Picture& picture) {
   picture_ = picture;
-  if (!button_) return;
-  button_->setIcon(QIcon(picture));
-  if (!picture.isNull()) button_->setIconSize(picture.size().boundedTo(QSize(32, 32)));
+  if (!button_) return;  // a spacer shows nothing
+  showPicture(*button_, picture);
   bar_.arrange();
 }
 

@@ -9,9 +9,9 @@
 #include "platform/controls/menu_entry.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
+#include "platform/forms/picture.h"
 
 #include <QList>
-#include <QPixmap>
 
 class QAction;
 class QMenu;
@@ -47,7 +47,6 @@ class BarButton : public forms::Item {
   Q_PROPERTY(bool Value READ Value WRITE setValue)
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
   Q_PROPERTY(QString ToolTipTitle READ ToolTipTitle WRITE setToolTipTitle)
-  Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
   Q_PROPERTY(int MenuButtonCount READ MenuButtonCount)
 
  public:
@@ -75,8 +74,8 @@ class BarButton : public forms::Item {
   void setToolTipText(const QString& text);
   QString ToolTipTitle() const { return toolTipTitle_; }
   void setToolTipTitle(const QString& title);
-  QPixmap Picture() const { return picture_; }
-  void setPicture(const QPixmap& picture);
+  const forms::Picture& Picture() const { return picture_; }
+  void setPicture(const forms::Picture& picture);
 
   int MenuButtonCount() const { return static_cast<int>(entries_.size()); }
   // Error 35602 for a key the menu has already.
@@ -101,7 +100,7 @@ class BarButton : public forms::Item {
   bool visible_ = true;
   QString toolTipText_;
   QString toolTipTitle_;
-  QPixmap picture_;
+  forms::Picture picture_;
 };
 
 class ButtonBar : public forms::Control {

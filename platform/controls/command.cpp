@@ -1,5 +1,6 @@
 #include "platform/controls/command.h"
 
+#include "platform/controls/button_picture.h"
 #include "platform/controls/tool_tip.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/program.h"
@@ -27,10 +28,9 @@ QList<forms::Item*> Command::collection(const QString& name) const {
 QString Command::Caption() const { return button_->text(); }
 void Command::setCaption(const QString& caption) { button_->setText(caption); }
 
-void Command::setPicture(const QPixmap& picture) {
+void Command::setPicture(const forms::Picture& picture) {
   picture_ = picture;
-  button_->setIcon(QIcon(picture));
-  if (!picture.isNull()) button_->setIconSize(picture.size().boundedTo(QSize(32, 32)));
+  showPicture(*button_, picture);
 }
 
 bool Command::CheckButton() const { return button_->isCheckable(); }

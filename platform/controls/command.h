@@ -8,9 +8,9 @@
 #include "platform/controls/menu_entry.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
+#include "platform/forms/picture.h"
 
 #include <QList>
-#include <QPixmap>
 
 class QMenu;
 class QToolButton;
@@ -20,7 +20,6 @@ namespace controls {
 class Command : public forms::Control {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-  Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
   Q_PROPERTY(bool CheckButton READ CheckButton WRITE setCheckButton)
   Q_PROPERTY(bool Value READ Value WRITE setValue)
   Q_PROPERTY(QString tooltip READ tooltip WRITE settooltip)
@@ -35,8 +34,8 @@ class Command : public forms::Control {
 
   QString Caption() const;
   void setCaption(const QString& caption);
-  QPixmap Picture() const { return picture_; }
-  void setPicture(const QPixmap& picture);
+  const forms::Picture& Picture() const { return picture_; }
+  void setPicture(const forms::Picture& picture);
   bool CheckButton() const;
   void setCheckButton(bool on);
   bool Value() const;
@@ -59,7 +58,7 @@ class Command : public forms::Control {
   QToolButton* button_;
   QMenu* menu_ = nullptr;
   QList<MenuEntry*> menuButtons_;
-  QPixmap picture_;
+  forms::Picture picture_;
   QString tooltip_;
   QString toolTipTitle_;
 };

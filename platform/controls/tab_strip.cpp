@@ -69,8 +69,8 @@ void TabStripTab::setCaption(const QString& caption) {
   strip_.relayout();
 }
 
-void TabStripTab::setPicture(const QPixmap& picture) {
-  picture_ = picture;
+void TabStripTab::setImage(int position) {
+  image_ = position;
   strip_.relayout();
 }
 
@@ -105,6 +105,17 @@ TabStripTab& TabStrip::addTab(const QString& caption) {
 TabStripTab& TabStrip::tab(int number) const {
   if (number < 1 || number > tabCount()) forms::raiseError(forms::kSubscriptOutOfRange, Name());
   return *tabs_.at(number - 1);
+}
+
+void TabStrip::setImageList(forms::ImageList* images) {
+  images_ = images;
+  relayout();
+}
+
+forms::Picture TabStrip::tabPicture(int number) const {
+  const int position = tab(number).Image();
+  if (!images_ || position < 1 || position > images_->Count()) return {};
+  return images_->image(position).Picture();
 }
 
 void TabStrip::carry(int tabNumber, forms::Control& control) {
@@ -155,9 +166,9 @@ void TabStrip::relayout() {
   QFont bold = window_->font();  // the selected tab's caption is bold and must fit
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  for (const TabStripTab* t : tabs_) {
-    int width = metrics.horizontalAdvance(t->Caption()) + 2 * kTextPadding;
-    if (!t->Picture().isNull()) width += kPictureSize + kPictureGap;
+  for (int number = 1; number <= tabCount(); ++number) {
+    int width = metrics.horizontalAdvance(tab(number).Caption()) + 2 * kTextPadding;
+    if (!tabPicture(number).isEmpty()) width += kPictureSize + kPictureGap;
     natural.push_back(width);
   }
   places_ = placeTabs(natural, minTabWidth_, window_->width(), multiRow_);
@@ -203,11 +214,12 @@ void TabStripRow::paintTab(QPainter& painter, int number) const {
   painter.drawPath(outline);
 
   QRect inside = box.toRect().adjusted(kTextPadding, 0, -kTextPadding / 2, 0);
-  if (!tab.Picture().isNull()) {
-    const QRect picture(inside.left(), inside.center().y() - kPictureSize / 2 + 1, kPictureSize,
-                        kPictureSize);
-    painter.drawPixmap(picture, tab.Picture());
-    inside.setLeft(picture.right() + 1 + kPictureGap);
+  const forms::Picture picture = strip_.tabPicture(number);
+  if (!picture.isEmpty()) {
+    const QRect place(inside.left(), inside.center().y() - kPictureSize / 2 + 1, kPictureSize,
+                      kPictureSize);
+    painter.drawImage(place, picture.image());
+    inside.setLeft(place.right() + 1 + kPictureGap);
   }
   QFont font = painter.font();
   font.setBold(selected);

@@ -1,5 +1,6 @@
 #pragma once
-// The tab strip ("sevTabStrip"): tabs with a caption, a picture and a titled tooltip, in one
+// The tab strip ("sevTabStrip"): tabs with a caption, a picture from the strip's image list
+// and a titled tooltip, in one
 // row or, with MultiRow, in as many rows as they need, each tab at least MinTabWidth pixels
 // wide. A tab carries controls of its own: only the selected tab's controls show, placed
 // relative to the strip's top left corner (the tabs cover the top TabRowHeight pixels).
@@ -9,9 +10,10 @@
 #include "platform/controls/tab_rows.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
+#include "platform/forms/image_list.h"
 
 #include <QList>
-#include <QPixmap>
+#include <QPointer>
 #include <vector>
 
 namespace controls {
@@ -24,7 +26,7 @@ class TabStripTab : public forms::Item {
   Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
   Q_PROPERTY(QString ToolTipTitle READ ToolTipTitle WRITE setToolTipTitle)
-  Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
+  Q_PROPERTY(int Image READ Image WRITE setImage)
 
  public:
   explicit TabStripTab(TabStrip& strip);
@@ -35,15 +37,16 @@ class TabStripTab : public forms::Item {
   void setToolTipText(const QString& text) { toolTipText_ = text; }
   QString ToolTipTitle() const { return toolTipTitle_; }
   void setToolTipTitle(const QString& title) { toolTipTitle_ = title; }
-  QPixmap Picture() const { return picture_; }
-  void setPicture(const QPixmap& picture);
+  // Position of the tab's picture in the strip's image list, from 1; 0 = none.
+  int Image() const { return image_; }
+  void setImage(int position);
 
  private:
   TabStrip& strip_;
   QString caption_;
   QString toolTipText_;
   QString toolTipTitle_;
-  QPixmap picture_;
+  int image_ = 0;
 };
 
 class TabStrip : public forms::Control {
@@ -62,6 +65,10 @@ class TabStrip : public forms::Control {
 
   TabStripTab& addTab(const QString& caption);
   TabStripTab& tab(int number) const;  // error 9 outside the tabs
+  forms::ImageList* ImageList() const { return images_; }
+  void setImageList(forms::ImageList* images);
+  // The tab's picture; the empty picture when the image list does not reach its Image.
+  forms::Picture tabPicture(int number) const;
   int tabCount() const { return static_cast<int>(tabs_.size()); }
 
   // Moves the control, made inside this strip, onto that tab; it keeps its place and its
@@ -97,6 +104,7 @@ class TabStrip : public forms::Control {
   QWidget* shared_;           // the controls that no tab carries
   QList<QWidget*> panes_;     // one per tab
   QList<TabStripTab*> tabs_;
+  QPointer<forms::ImageList> images_;
   std::vector<TabPlace> places_;
   int selected_ = 0;
   bool multiRow_ = false;

@@ -106,13 +106,14 @@ void Wizard::setHeaderHeight(double twips) {
   setPicture(picture_);  // fits the picture to the new height
 }
 
-void Wizard::setPicture(const QPixmap& picture) {
+void Wizard::setPicture(const forms::Picture& picture) {
   picture_ = picture;
+  const QImage& image = picture.image();
   const int room = header_->maximumHeight() - 12;
-  // Made smaller to fit the header, never larger.
-  pictureLabel_->setPixmap(picture.isNull() || picture.height() <= room
-                               ? picture
-                               : picture.scaledToHeight(room, Qt::SmoothTransformation));
+  pictureLabel_->setPixmap(QPixmap::fromImage(
+      image.isNull() || image.height() <= room
+          ? image
+          : image.scaledToHeight(room, Qt::SmoothTransformation)));
 }
 
 QString Wizard::buttonText(Button button) const { return state(button).widget->text(); }

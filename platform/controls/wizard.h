@@ -11,9 +11,9 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
+#include "platform/forms/picture.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 
@@ -30,7 +30,6 @@ class Wizard : public forms::Control {
   Q_PROPERTY(QString HeaderTitleDefault READ HeaderTitleDefault WRITE setHeaderTitleDefault)
   Q_PROPERTY(QString HeaderDescrDefault READ HeaderDescrDefault WRITE setHeaderDescrDefault)
   Q_PROPERTY(double HeaderHeight READ HeaderHeight WRITE setHeaderHeight)
-  Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
   Q_PROPERTY(QString HelpBtnText READ HelpBtnText WRITE setHelpBtnText)
   Q_PROPERTY(QString BackBtnText READ BackBtnText WRITE setBackBtnText)
   Q_PROPERTY(QString NextBtnText READ NextBtnText WRITE setNextBtnText)
@@ -64,8 +63,9 @@ class Wizard : public forms::Control {
   void setHeaderDescrDefault(const QString& text);
   double HeaderHeight() const;  // twips
   void setHeaderHeight(double twips);
-  QPixmap Picture() const { return picture_; }
-  void setPicture(const QPixmap& picture);
+  // Shown at the header's right, made smaller to fit it, never larger.
+  const forms::Picture& Picture() const { return picture_; }
+  void setPicture(const forms::Picture& picture);
 
   QString buttonText(Button button) const;
   void setButtonText(Button button, const QString& text);
@@ -156,7 +156,7 @@ class Wizard : public forms::Control {
   QList<WizardPage*> pages_;
   QString titleDefault_;
   QString descrDefault_;
-  QPixmap picture_;
+  forms::Picture picture_;
   bool finishOnEveryPage_ = false;
   int current_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/controls/wizard.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "tests/support/screenshot.h"
 
@@ -21,22 +22,23 @@ using testing_support::pixelsDifferingFrom;
 
 namespace {
 
-QPixmap drawnPicture(QColor colour, int size) {
-  QPixmap picture(size, size);
+forms::Picture drawnPicture(QColor colour, int size) {
+  QImage picture(size, size, QImage::Format_ARGB32);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(colour);
   painter.setPen(colour.darker());
   painter.drawEllipse(1, 1, size - 2, size - 2);
-  return picture;
+  return forms::Picture(picture);
 }
 
 // The wizard's page with the linked data: header, a tab strip of eight kinds, a button bar.
 class LinkedDataPage : public forms::Form {
  public:
   LinkedDataPage()
-      : forms::Form(u"Auswahl"_s), sevWizard(*this, u"sevWizard"_s), Coolbar(*this, u"Coolbar"_s) {
+      : forms::Form(u"Auswahl"_s), Images(*this, u"Images"_s), sevWizard(*this, u"sevWizard"_s),
+        Coolbar(*this, u"Coolbar"_s) {
     setCaption(u"Datenaustausch zwischen Datenbanken"_s);
     Move(0, 0, 10400, 7500);
     sevWizard.Move(0, 0, 10095, 6285);
@@ -64,9 +66,11 @@ class LinkedDataPage : public forms::Form {
     tabs.Move(40, 40, 9855, 3000);
     const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow,
                               Qt::magenta, Qt::darkCyan, Qt::gray, Qt::darkRed};
+    tabs.setImageList(&Images);
     for (int i = 0; i < 8; ++i) {
+      Images.Add(QString::fromUtf16(kKinds[i]), drawnPicture(colours[i], 16));
       controls::TabStripTab& tab = tabs.addTab(QString::fromUtf16(kKinds[i]));
-      tab.setPicture(drawnPicture(colours[i], 16));
+      tab.setImage(i + 1);
       tab.setToolTipTitle(QString::fromUtf16(kKinds[i]));
       forms::Label& grid = Datengrid.load(tabs, i + 3);
       grid.setCaption(u"Gewählte %1 Ihrer Datenbank"_s.arg(QString::fromUtf16(kKinds[i])));
@@ -94,6 +98,7 @@ class LinkedDataPage : public forms::Form {
   static constexpr const char16_t* kKinds[] = {u"Ereignisse", u"Namen",   u"Orte",
                                                u"Dokumente",  u"Adressen", u"Bilder",
                                                u"Notizen",    u"Stichwörter"};
+  forms::ImageList Images;
   controls::Wizard sevWizard;
   forms::ControlArray<controls::WizardPage> sevWizardPage{u"sevWizardPage"_s};
   controls::TabStrip* sevTab = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -94,9 +96,9 @@ TEST_F(ShownForm, CommandLooksAndMenuButtons) {
   controls::Command command(form, u"markiertesWort"_s);
   command.Move(0, 0, 3000, 400);
   command.writeProperty(u"Caption"_s, u"markiertes Wort anzeigen"_s);
-  QPixmap picture(16, 16);
+  QImage picture(16, 16, QImage::Format_ARGB32);
   picture.fill(Qt::red);
-  command.setPicture(picture);
+  command.setPicture(forms::Picture(picture));
   command.settooltip(u"zeigt den Begriff"_s);
   command.setToolTipTitle(u"Sprung"_s);
   auto* button = static_cast<QToolButton*>(command.widget());
@@ -137,9 +139,13 @@ TEST_F(ShownForm, CheckAndOptionRaiseClickForEachChangeOfValue) {
   EXPECT_FALSE(options[0].Value());  // options of one container exclude each other
   EXPECT_TRUE(options[1].Value());
 
-  soundex.setToolTipTitle(u"Soundex"_s);
-  soundex.setToolTipText(u"phonetische Suche"_s);
-  EXPECT_EQ(soundex.widget()->toolTip(), u"<qt><b>Soundex</b><br>phonetische Suche</qt>"_s);
+  soundex.writeProperty(u"ToolTipTitle"_s, u"Soundex"_s);
+  soundex.writeProperty(u"ToolTipText"_s, u"phonetische Suche"_s);
+  EXPECT_EQ(soundex.ToolTipText(), u"phonetische Suche"_s);
+  QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), soundex.widget()->mapToGlobal(QPoint(4, 4)));
+  QCoreApplication::sendEvent(soundex.widget(), &help);
+  EXPECT_EQ(QToolTip::text(), u"<qt><b>Soundex</b><br>phonetische Suche</qt>"_s);
+  QToolTip::hideText();
 }
 
 TEST_F(ShownForm, AProgressBarKeepsItsValueInRangeAndReportsEachChange) {

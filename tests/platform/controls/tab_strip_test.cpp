@@ -2,6 +2,7 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "tests/support/error_number.h"
 
@@ -152,6 +153,27 @@ TEST_F(TabStripTest, TabTextsAreReachedThroughTheTabsCollection) {
   QCoreApplication::sendEvent(row, &help);
   EXPECT_EQ(QToolTip::text(), u"<qt><b>Orte</b><br>Orte der Personen</qt>"_s);
   QToolTip::hideText();
+}
+
+TEST(TabStrip, TabPicturesComeFromTheImageList) {
+  forms::Form form(u"F"_s);
+  forms::ImageList images(form, u"Images"_s);
+  controls::TabStrip strip(form, u"sevTab"_s);
+  strip.Move(0, 0, 6000, 3000);
+  strip.addTab(u"Ereignisse"_s).setImage(1);
+  strip.addTab(u"Namen"_s).setImage(2);  // beyond the list
+  strip.addTab(u"Orte"_s);
+  const int without = strip.tabRect(1).width();
+  QImage red(16, 16, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  images.Add(u"Ereignisse"_s, forms::Picture(red));
+  strip.setImageList(&images);
+  EXPECT_EQ(strip.tabPicture(1).image(), red);
+  EXPECT_TRUE(strip.tabPicture(2).isEmpty());
+  EXPECT_TRUE(strip.tabPicture(3).isEmpty());
+  EXPECT_EQ(strip.tabRect(1).width(), without + 20);  // room for the picture
+  strip.item(u"Tabs"_s, 3)->writeProperty(u"Image"_s, 1);
+  EXPECT_EQ(strip.tabPicture(3).image(), red);
 }
 
 TEST(TabStrip, SelectingATabThatDoesNotExistIsAnError) {
