@@ -27,6 +27,7 @@ class CaptionedTextBox : public forms::Control {
   Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
   Q_PROPERTY(QString ToolTipTitle READ ToolTipTitle WRITE setToolTipTitle)
   Q_PROPERTY(QString tooltip READ tooltip WRITE settooltip)
+  Q_PROPERTY(int FontCharset READ FontCharset WRITE setFontCharset)
 
  public:
   CaptionedTextBox(forms::Parent parent, const QString& name, int index = -1);
@@ -57,6 +58,11 @@ class CaptionedTextBox : public forms::Control {
   QString tooltip() const { return tooltip_; }
   void settooltip(const QString& text);
 
+  // The character set of the box's font as the form code sets it (1 = the default). Qt's fonts
+  // cover every script, so it changes nothing that shows.
+  int FontCharset() const { return fontCharset_; }
+  void setFontCharset(int charset) { fontCharset_ = charset; }
+
   QLineEdit* editor() const { return edit_; }
   QToolButton* button() const { return button_; }
 
@@ -81,6 +87,7 @@ class CaptionedTextBox : public forms::Control {
   QString toolTipText_;
   QString toolTipTitle_;
   QString tooltip_;
+  int fontCharset_ = 1;
 };
 
 }  // namespace controls

@@ -72,7 +72,8 @@ TEST_F(TextBoxTest, TheBalloonShowsTitleAndTextAndThePlainTooltipOtherwise) {
   EXPECT_EQ(box.editor()->toolTip(), u"Kennzeichnet alle erstellten Datensätze"_s);
   box.setBalloonTip(true);
   EXPECT_EQ(box.editor()->toolTip(), u"<qt><b>Status</b><br>Name des Status</qt>"_s);
-  for (const char* name : {"BalloonTip", "ToolTipIcon", "ToolTipText", "ToolTipTitle", "tooltip"})
+  for (const char* name :
+       {"BalloonTip", "ToolTipIcon", "ToolTipText", "ToolTipTitle", "tooltip", "FontCharset"})
     EXPECT_TRUE(box.hasProperty(QString::fromLatin1(name))) << name;
 }
 
