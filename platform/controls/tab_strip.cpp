@@ -45,9 +45,7 @@ class StripWindow : public QWidget {
 // The row (or rows) of tabs, above the tabs' panes so that it gets the clicks.
 class TabStripRow : public QWidget {
  public:
-  TabStripRow(TabStrip& strip, QWidget* parent) : QWidget(parent), strip_(strip) {
-    setMouseTracking(true);
-  }
+  TabStripRow(TabStrip& strip, QWidget* parent) : QWidget(parent), strip_(strip) {}
 
  protected:
   void paintEvent(QPaintEvent*) override;
