@@ -1,0 +1,78 @@
+#pragma once
+// The engine: the default workspace with its open databases, and the operations on whole
+// database files (compact, repair, copy).
+//
+// Every database is one SQLite file under the name the host gives it. A host database (".KV5")
+// opened for writing keeps a write-ahead log; every other file keeps the rollback journal, so
+// it still opens from a folder that cannot be written. A file or folder that cannot be written
+// opens read-only without complaint.
+
+#include "platform/dao/database.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace dao {
+
+class WorkspaceImpl;
+
+class Workspace {
+ public:
+  Workspace() = default;
+
+  bool isValid() const;
+  int index() const;  // 0 for the default workspace
+
+  // 3024 for a missing file, 3044 for a missing folder, 3343 for a file that is no database,
+  // 3356 when another connection holds the file exclusively.
+  Database openDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
+  // A new, empty database; 3204 when the file exists.
+  Database createDatabase(const QString& path);
+  // The open databases, in the order they were opened.
+  QList<Database> databases() const;
+
+  // A transaction spans every database open in the workspace; they nest up to five deep.
+  void beginTrans();
+  void commitTrans();  // 3034 without beginTrans
+  void rollback();
+  int transactionDepth() const;
+
+  // Closes every database of the workspace (the default workspace itself stays usable).
+  void close();
+
+ private:
+  friend class Engine;
+  friend class DatabaseImpl;
+  explicit Workspace(std::shared_ptr<WorkspaceImpl> impl) : impl_(std::move(impl)) {}
+  std::shared_ptr<WorkspaceImpl> impl_;
+};
+
+class Engine {
+ public:
+  static Engine& instance();
+
+  Workspace defaultWorkspace();
+  Workspace workspace(int index);   // 3265 for an index that does not exist
+  QList<Workspace> workspaces();    // the default workspace first
+
+  // Writes a compacted copy of the source into a new destination file. 3204 when the
+  // destination exists; 3024 for a missing source; 3356 when the source is open; 3049 when
+  // the source is damaged.
+  void compactDatabase(const QString& source, const QString& destination);
+  // Checks the file's integrity; 3049 naming the file when it is damaged (nothing is dropped),
+  // 3356 when it is open.
+  void repairDatabase(const QString& path);
+  // Writes a complete, consistent image of the database, with everything a live log holds,
+  // to the destination, replacing a destination that exists. 3024 for a missing source,
+  // 3343 when it is no database, 3356 when the destination is open.
+  void copyDatabase(const QString& source, const QString& destination);
+
+ private:
+  Engine();
+  std::shared_ptr<WorkspaceImpl> default_;
+};
+
+inline Engine& engine() { return Engine::instance(); }
+
+}  // namespace dao
