@@ -1,0 +1,253 @@
+#include "platform/dao/database.h"
+
+#include "platform/dao/collation.h"
+#include "platform/dao/error_text.h"
+#include "platform/dao/field_rules.h"
+#include "platform/dao/recordset_impl.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dao {
+namespace {
+
+constexpr int kTranslationCacheSize = 256;
+
+bool isHostDatabase(const QString& path) { return path.endsWith(u".KV5"_s, Qt::CaseInsensitive); }
+
+// The errors of reading the file while opening it name the file; a lock there means the file
+// is held exclusively elsewhere.
+[[noreturn]] void raiseForFile(const Error& e, const QString& path) {
+  switch (e.number()) {
+    case err::Locked:
+    case err::FileInUse: raise(err::FileInUse, {path});
+    case err::UnrecognizedFormat:
+    case err::CannotOpenDatabase:
+    case err::CannotOpenFile: raise(e.number(), {path});
+    default: throw e;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<DatabaseImpl> DatabaseImpl::open(WorkspaceImpl* workspace, const QString& path, bool exclusive, bool readOnly) {
+  checkDatabaseFile(path);
+  std::shared_ptr<DatabaseImpl> d(new DatabaseImpl(workspace, path));
+  d->connect(exclusive, readOnly, false);
+  workspace->databases.push_back(d.get());
+  return d;
+}
+
+std::shared_ptr<DatabaseImpl> DatabaseImpl::create(WorkspaceImpl* workspace, const QString& path) {
+  const QFileInfo info(path);
+  if (info.exists()) raise(err::DatabaseExists);
+  if (!info.absoluteDir().exists()) raise(err::InvalidPath, {path});
+  std::shared_ptr<DatabaseImpl> d(new DatabaseImpl(workspace, path));
+  d->connect(false, false, true);
+  workspace->databases.push_back(d.get());
+  return d;
+}
+
+DatabaseImpl::~DatabaseImpl() { close(); }
+
+void DatabaseImpl::connect(bool exclusive, bool readOnly, bool create) {
+  db_ = create ? openConnection(path_, false, &readOnly_, true) : openConnection(path_, readOnly, &readOnly_);
+  sqlite3_set_authorizer(db_, authorize, this);
+  exclusive_ = exclusive;
+  try {
+    Internal internal(*this);
+    if (exclusive) exec(db_, u"PRAGMA locking_mode = EXCLUSIVE"_s);
+    if (create) Schema::ensureStore(db_);
+    // Reading the schema touches the file, so a file held exclusively elsewhere fails here.
+    schema_.load(db_);
+    if (!readOnly_) {
+      if (isHostDatabase(path_)) {
+        exec(db_, u"PRAGMA journal_mode = WAL"_s);
+        exec(db_, u"PRAGMA synchronous = NORMAL"_s);
+      } else {
+        Statement mode = prepare(db_, "PRAGMA journal_mode");
+        const bool logged = step(db_, mode.get()) && columnText(mode.get(), 0).compare(u"wal"_s, Qt::CaseInsensitive) == 0;
+        mode = Statement();
+        // Other files keep the rollback journal, so they still read where they cannot be written.
+        if (logged) {
+          try {
+            exec(db_, u"PRAGMA journal_mode = DELETE"_s);
+          } catch (const Error&) {
+            // another connection has the file open; it stays logged until then
+          }
+        }
+      }
+      if (exclusive) exec(db_, u"BEGIN EXCLUSIVE; COMMIT"_s);
+    }
+  } catch (const Error& e) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    raiseForFile(e, path_);
+  }
+}
+
+int DatabaseImpl::authorize(void* self, int action, const char*, const char*, const char*, const char*) {
+  switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH: return SQLITE_DENY;
+    case SQLITE_PRAGMA: return static_cast<DatabaseImpl*>(self)->internal_ ? SQLITE_OK : SQLITE_DENY;
+    default: return SQLITE_OK;
+  }
+}
+
+void DatabaseImpl::close() {
+  if (!db_) return;
+  while (!recordsets_.empty()) recordsets_.back()->close();
+  statements_.clear();
+  translations_.clear();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  auto& list = workspace_->databases;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void DatabaseImpl::removeRecordset(RecordsetImpl* rs) {
+  recordsets_.erase(std::remove(recordsets_.begin(), recordsets_.end(), rs), recordsets_.end());
+}
+
+void DatabaseImpl::beforeWrite() {
+  if (readOnly_) raise(err::ReadOnly);
+  for (RecordsetImpl* rs : recordsets_) rs->detach();
+}
+
+std::shared_ptr<const Translation> DatabaseImpl::translate(const QString& sql) {
+  if (translationsVersion_ != schema_.version()) {
+    translations_.clear();
+    translationsVersion_ = schema_.version();
+  }
+  if (auto it = translations_.constFind(sql); it != translations_.constEnd()) return it.value();
+  auto t = translateStatement(sql, schema_);
+  if (translations_.size() >= kTranslationCacheSize) translations_.clear();
+  translations_.insert(sql, t);
+  return t;
+}
+
+qint64 DatabaseImpl::execute(const QString& sql, const std::vector<Value>& parameters) {
+  const auto t = translate(sql);
+  if (t->kind == Translation::Kind::Select) raise(err::CannotExecuteSelect);
+  if (static_cast<int>(parameters.size()) != t->parameterCount)
+    raise(err::TooFewParameters, {QString::number(t->parameterCount)});
+  beforeWrite();
+  Statement s;
+  if (auto node = statements_.extract(t->sql)) s = std::move(node.mapped());
+  else s = prepare(db_, t->sql);
+  sqlite3_reset(s.get());
+  for (size_t i = 0; i < parameters.size(); ++i) bindValue(s.get(), static_cast<int>(i + 1), parameters[i]);
+  qint64 changed = 0;
+  try {
+    while (step(db_, s.get())) {
+    }
+    changed = sqlite3_changes64(db_);
+  } catch (...) {
+    afterWrite();
+    statements_.emplace(t->sql, std::move(s));
+    throw;
+  }
+  sqlite3_reset(s.get());
+  statements_.emplace(t->sql, std::move(s));
+  afterWrite();
+  recordsAffected_ = changed;
+  return changed;
+}
+
+void DatabaseImpl::beginSchemaChange() {
+  beforeWrite();
+  exec(db_, u"SAVEPOINT dao_schema"_s);
+}
+
+void DatabaseImpl::endSchemaChange(bool ok) {
+  if (!ok) exec(db_, u"ROLLBACK TO dao_schema"_s);
+  exec(db_, u"RELEASE dao_schema"_s);
+  Internal internal(*this);
+  schema_.load(db_);
+  translations_.clear();
+  afterWrite();
+}
+
+void DatabaseImpl::beginTransaction(int level) {
+  exec(db_, u"SAVEPOINT dao_transaction_"_s + QString::number(level));
+  transactionDepth_ = level;
+}
+
+void DatabaseImpl::commitTransaction(int level) {
+  if (transactionDepth_ < level) return;
+  exec(db_, u"RELEASE dao_transaction_"_s + QString::number(level));
+  transactionDepth_ = level - 1;
+}
+
+void DatabaseImpl::rollbackTransaction(int level) {
+  if (transactionDepth_ < level) return;
+  for (RecordsetImpl* rs : recordsets_) rs->detach();
+  const QString name = u"dao_transaction_"_s + QString::number(level);
+  exec(db_, u"ROLLBACK TO "_s + name);
+  exec(db_, u"RELEASE "_s + name);
+  transactionDepth_ = level - 1;
+  Internal internal(*this);
+  schema_.load(db_);
+  afterWrite();
+}
+
+// Handles.
+
+DatabaseImpl& Database::live() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (!impl_->isOpen()) raise(err::ObjectInvalid);
+  return *impl_;
+}
+
+bool Database::isValid() const { return impl_ && impl_->isOpen(); }
+QString Database::name() const { return live().path(); }
+bool Database::isReadOnly() const { return live().readOnly(); }
+bool Database::isExclusive() const { return live().exclusive(); }
+
+Recordset Database::openRecordset(const QString& source, RecordsetType type) const {
+  return openRecordset(source, {}, type);
+}
+
+Recordset Database::openRecordset(const QString& source, const std::vector<Value>& parameters, RecordsetType type) const {
+  DatabaseImpl& d = live();
+  if (auto table = d.schema().find(source)) {
+    if (type == RecordsetType::Default || type == RecordsetType::Table) return Recordset(openTableRecordset(impl_, table, source));
+    const auto query = d.translate(u"SELECT * FROM ["_s + table->name + u']');
+    return Recordset(openDynaset(impl_, query, source, {}, type));
+  }
+  const QString text = source.trimmed();
+  if (!text.contains(u' ') && !text.contains(u'(')) raise(err::TableNotFound, {text});
+  if (type == RecordsetType::Table) raise(err::InvalidOperation);
+  const auto query = d.translate(source);
+  if (query->kind != Translation::Kind::Select) raise(err::InvalidOperation);
+  if (static_cast<int>(parameters.size()) != query->parameterCount)
+    raise(err::TooFewParameters, {QString::number(query->parameterCount)});
+  return Recordset(openDynaset(impl_, query, source, parameters,
+                               type == RecordsetType::Snapshot ? RecordsetType::Snapshot : RecordsetType::Dynaset));
+}
+
+qint64 Database::execute(const QString& sql) const { return live().execute(sql, {}); }
+qint64 Database::execute(const QString& sql, const std::vector<Value>& parameters) const { return live().execute(sql, parameters); }
+qint64 Database::recordsAffected() const { return live().recordsAffected(); }
+
+QList<Recordset> Database::recordsets() const {
+  QList<Recordset> list;
+  for (RecordsetImpl* rs : live().recordsets()) list << Recordset(rs->shared_from_this());
+  return list;
+}
+
+QStringList Database::tableNames() const {
+  QStringList names;
+  for (const auto& t : live().schema().tables()) names << t->name;
+  return names;
+}
+
+bool Database::hasTable(const QString& name) const { return live().schema().find(name) != nullptr; }
+
+void Database::close() { live().close(); }
+
+}  // namespace dao

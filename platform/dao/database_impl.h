@@ -1,0 +1,126 @@
+#pragma once
+// The inside of a workspace and an open database: the SQLite connection, the file's schema,
+// the translations and prepared statements kept for reuse, the open recordsets, and the
+// change count that tells recordsets to read their row again after a write.
+
+#include "platform/dao/schema.h"
+#include "platform/dao/sql_translator.h"
+#include "platform/dao/sqlite_util.h"
+
+#include <QHash>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+class DatabaseImpl;
+class RecordsetImpl;
+
+class WorkspaceImpl {
+ public:
+  int index = 0;
+  std::vector<DatabaseImpl*> databases;  // open, in the order they were opened
+  int depth = 0;                         // nested transactions
+};
+
+class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
+ public:
+  static std::shared_ptr<DatabaseImpl> open(WorkspaceImpl* workspace, const QString& path, bool exclusive, bool readOnly);
+  static std::shared_ptr<DatabaseImpl> create(WorkspaceImpl* workspace, const QString& path);
+  ~DatabaseImpl();
+  DatabaseImpl(const DatabaseImpl&) = delete;
+  DatabaseImpl& operator=(const DatabaseImpl&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+  sqlite3* db() const { return db_; }
+  const QString& path() const { return path_; }
+  bool readOnly() const { return readOnly_; }
+  bool exclusive() const { return exclusive_; }
+  const Schema& schema() const { return schema_; }
+  void close();
+
+  // Every write through the database goes between these two: the first makes every
+  // recordset let go of its stepping statement (keeping its place by key), the second counts
+  // the change.
+  void beforeWrite();
+  void afterWrite() { ++changes_; }
+  quint64 changeCount() const { return changes_; }
+
+  std::shared_ptr<const Translation> translate(const QString& sql);
+  qint64 execute(const QString& sql, const std::vector<Value>& parameters);
+  qint64 recordsAffected() const { return recordsAffected_; }
+
+  // Schema changes: run `change` inside one savepoint with the metadata store at hand, then
+  // read the schema again.
+  template <typename F>
+  void changeSchema(F&& change);
+
+  void addRecordset(RecordsetImpl* rs) { recordsets_.push_back(rs); }
+  void removeRecordset(RecordsetImpl* rs);
+  const std::vector<RecordsetImpl*>& recordsets() const { return recordsets_; }
+
+  // Transactions of the workspace; each database keeps its own depth, since it may have been
+  // opened while a transaction ran.
+  void beginTransaction(int level);
+  void commitTransaction(int level);
+  void rollbackTransaction(int level);
+
+  // Internal statements may use what translated ones may not (pragmas).
+  class Internal {
+   public:
+    explicit Internal(DatabaseImpl& d) : d_(d), old_(d.internal_) { d.internal_ = true; }
+    ~Internal() { d_.internal_ = old_; }
+   private:
+    DatabaseImpl& d_;
+    bool old_;
+  };
+
+ private:
+  DatabaseImpl(WorkspaceImpl* workspace, QString path) : workspace_(workspace), path_(std::move(path)) {}
+  void connect(bool exclusive, bool readOnly, bool create);
+  void beginSchemaChange();
+  void endSchemaChange(bool ok);
+  static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
+
+  WorkspaceImpl* workspace_;
+  QString path_;
+  sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
+  bool exclusive_ = false;
+  bool internal_ = false;
+  Schema schema_;
+  quint64 changes_ = 0;
+  qint64 recordsAffected_ = 0;
+  int transactionDepth_ = 0;
+  std::vector<RecordsetImpl*> recordsets_;
+  QHash<QString, std::shared_ptr<const Translation>> translations_;
+  quint64 translationsVersion_ = 0;
+  std::map<QString, Statement> statements_;  // idle statements of execute(), by SQLite text
+};
+
+template <typename F>
+void DatabaseImpl::changeSchema(F&& change) {
+  beginSchemaChange();
+  try {
+    Internal internal(*this);
+    Schema::ensureStore(db_);
+    change(db_);
+  } catch (...) {
+    endSchemaChange(false);
+    throw;
+  }
+  endSchemaChange(true);
+}
+
+// Opens a connection to a file the way the engine does (read-only where the file or its
+// folder cannot be written, immutable for a logged file that must be read-only), with the
+// layer's collation and functions registered. Used by the databases and by the file
+// operations.
+sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create = false);
+// 3024/3044 when the file or its folder is missing, 3343 when it is no database file.
+void checkDatabaseFile(const QString& path);
+bool isOpenInProcess(const QString& path);
+
+}  // namespace dao

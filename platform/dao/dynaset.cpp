@@ -1,0 +1,309 @@
+// Dynasets and snapshots: the rows of a query, read when it is opened (or requeried). A
+// dynaset over one table can be written; a row changed through the database since it was
+// read is read again when it becomes current, and one deleted meanwhile reads as deleted.
+#include "platform/dao/error_text.h"
+#include "platform/dao/field_rules.h"
+#include "platform/dao/recordset_impl.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace dao {
+namespace {
+
+class Dynaset final : public RecordsetImpl {
+ public:
+  Dynaset(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<const Translation> query, const QString& name,
+          std::vector<Value> parameters, RecordsetType type)
+      : RecordsetImpl(std::move(db), name, type), query_(std::move(query)), parameters_(std::move(parameters)) {
+    columns_ = query_->columns;
+    width_ = columns_.size();
+    updatable_ = type != RecordsetType::Snapshot && query_->hasRowid;
+    load();
+    first();
+  }
+
+  bool updatable() const override { return updatable_; }
+
+  void moveFirst() override {
+    discardEdit();
+    first();
+  }
+
+  void moveLast() override {
+    discardEdit();
+    const qint64 p = live(rows() - 1, -1);
+    if (p < 0) return empty();
+    at(p);
+  }
+
+  void moveNext() override {
+    discardEdit();
+    if (eof_) raise(err::NoCurrentRecord);
+    const qint64 p = live(pos_ + 1, 1);
+    if (p < 0) {
+      pos_ = rows();
+      eof_ = true;
+      bof_ = false;
+      return;
+    }
+    at(p);
+  }
+
+  void movePrevious() override {
+    discardEdit();
+    if (bof_) raise(err::NoCurrentRecord);
+    const qint64 p = live(pos_ - 1, -1);
+    if (p < 0) {
+      pos_ = -1;
+      bof_ = true;
+      eof_ = false;
+      return;
+    }
+    at(p);
+  }
+
+  bool eof() const override { return eof_; }
+  bool bof() const override { return bof_; }
+  qint64 recordCount() override { return liveRows_; }
+
+  void find(Find direction, const QString& criteria) override {
+    discardEdit();
+    if (criteria != criteriaText_ || !criteriaStatement_) {
+      criteria_ = translateCriteria(criteria, columns_);
+      criteriaStatement_ = prepare(db_->db(), criteria_.sql);
+      criteriaText_ = criteria;
+    }
+    qint64 start = 0;
+    int stepBy = 1;
+    switch (direction) {
+      case Find::First: start = 0; break;
+      case Find::Last: start = rows() - 1, stepBy = -1; break;
+      case Find::Next: start = pos_ + 1; break;
+      case Find::Previous: start = pos_ - 1, stepBy = -1; break;
+    }
+    sqlite3_stmt* s = criteriaStatement_.get();
+    for (qint64 r = start; r >= 0 && r < rows(); r += stepBy) {
+      if (deleted_[r]) continue;
+      sqlite3_reset(s);
+      for (size_t i = 0; i < criteria_.boundColumns.size(); ++i)
+        bindValue(s, static_cast<int>(i + 1), cell(r, criteria_.boundColumns[i]));
+      step(db_->db(), s);
+      const bool match = sqlite3_column_int(s, 0) != 0;
+      sqlite3_reset(s);
+      if (match) {
+        noMatch_ = false;
+        at(r);
+        return;
+      }
+    }
+    noMatch_ = true;
+  }
+
+  void requery() override {
+    discardEdit();
+    load();
+    first();
+  }
+
+  void deleteRecord() override {
+    requireWritable();
+    discardEdit();
+    requireCurrentRow();
+    db_->beforeWrite();
+    sqlite3_stmt* s = prepared(delete_, u"DELETE FROM "_s + quoteName(query_->baseTable->name) + u" WHERE rowid = ?1"_s);
+    sqlite3_bind_int64(s, 1, rowids_[pos_]);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+    deleted_[pos_] = 1;
+    --liveRows_;
+  }
+
+ protected:
+  const FieldMeta* writableField(int column) const override {
+    const int f = columns_[column].tableField;
+    return updatable_ && f >= 0 ? &query_->baseTable->fields[f] : nullptr;
+  }
+  const QString& writtenTable() const override { return query_->baseTable->name; }
+
+  void requireCurrentRow() override {
+    if (bof_ || eof_ || pos_ < 0 || pos_ >= rows()) raise(err::NoCurrentRecord);
+    if (!deleted_[pos_] && updatable_ && stamps_[pos_] != db_->changeCount()) refetch(pos_);
+    if (deleted_[pos_]) raise(err::RecordDeleted);
+  }
+
+  Value currentValue(int column) override {
+    requireCurrentRow();
+    return cell(pos_, column);
+  }
+
+  void insertRow(const std::vector<Value>& values, const std::vector<bool>&) override {
+    const std::vector<int> written = writtenColumns();
+    db_->beforeWrite();
+    if (!insert_) {
+      QStringList names, params;
+      for (int c : written) {
+        names << quoteName(query_->baseTable->fields[columns_[c].tableField].name);
+        params << u'?' + QString::number(params.size() + 1);
+      }
+      insert_ = prepare(db_->db(), u"INSERT INTO "_s + quoteName(query_->baseTable->name) + u" ("_s + names.join(u", "_s) +
+                                       u") VALUES ("_s + params.join(u", "_s) + u')');
+    }
+    sqlite3_stmt* s = insert_.get();
+    int p = 1;
+    for (int c : written) bindValue(s, p++, values[c]);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+    // A row added through the dynaset joins its rows at the end.
+    rowids_.push_back(sqlite3_last_insert_rowid(db_->db()));
+    for (const Value& v : values) cells_.push_back(v);
+    stamps_.push_back(0);
+    deleted_.push_back(0);
+    ++liveRows_;
+    refetch(rows() - 1);
+  }
+
+  void updateRow(const std::vector<Value>& values, const std::vector<bool>& changed) override {
+    std::vector<int> columns;
+    for (int c : writtenColumns())
+      if (changed[c]) columns.push_back(c);
+    if (columns.empty()) return;
+    QString mask;
+    QStringList sets;
+    for (int c : columns) {
+      mask += QString::number(c) + u',';
+      sets << quoteName(query_->baseTable->fields[columns_[c].tableField].name) + u" = ?"_s + QString::number(sets.size() + 1);
+    }
+    db_->beforeWrite();
+    Statement& slot = updates_[mask];
+    if (!slot)
+      slot = prepare(db_->db(), u"UPDATE "_s + quoteName(query_->baseTable->name) + u" SET "_s + sets.join(u", "_s) +
+                                    u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
+    sqlite3_stmt* s = slot.get();
+    int p = 1;
+    for (int c : columns) bindValue(s, p++, values[c]);
+    sqlite3_bind_int64(s, p, rowids_[pos_]);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+    for (size_t c = 0; c < width_; ++c) cells_[pos_ * width_ + c] = values[c];
+    refetch(pos_);
+  }
+
+  void releaseStatements() override {
+    for (Statement* s : {&statement_, &refetch_, &criteriaStatement_, &insert_, &delete_}) *s = Statement();
+    updates_.clear();
+  }
+
+ private:
+  qint64 rows() const { return static_cast<qint64>(deleted_.size()); }
+  const Value& cell(qint64 row, int column) const { return cells_[row * width_ + column]; }
+
+  // Each field of the base table once, as the first column that shows it.
+  std::vector<int> writtenColumns() const {
+    std::vector<int> out;
+    std::vector<int> seen;
+    for (size_t c = 0; c < width_; ++c) {
+      const int f = columns_[c].tableField;
+      if (f < 0 || std::find(seen.begin(), seen.end(), f) != seen.end()) continue;
+      seen.push_back(f);
+      out.push_back(static_cast<int>(c));
+    }
+    return out;
+  }
+
+  sqlite3_stmt* prepared(Statement& slot, const QString& sql) {
+    if (!slot) slot = prepare(db_->db(), sql);
+    return slot.get();
+  }
+
+  Value read(sqlite3_stmt* s, int column, int output) const {
+    const OutputColumn& c = columns_[output];
+    sqlite3_value* v = sqlite3_column_value(s, column);
+    return c.typed ? readValue(v, c.type) : readUntyped(v);
+  }
+
+  void load() {
+    sqlite3_stmt* s = prepared(statement_, query_->sql);
+    sqlite3_reset(s);
+    for (size_t i = 0; i < parameters_.size(); ++i) bindValue(s, static_cast<int>(i + 1), parameters_[i]);
+    cells_.clear();
+    rowids_.clear();
+    const int offset = query_->hasRowid ? 1 : 0;
+    while (step(db_->db(), s)) {
+      if (offset) rowids_.push_back(sqlite3_column_int64(s, 0));
+      for (size_t c = 0; c < width_; ++c) cells_.push_back(read(s, static_cast<int>(c) + offset, static_cast<int>(c)));
+    }
+    sqlite3_reset(s);
+    const size_t n = width_ ? cells_.size() / width_ : 0;
+    stamps_.assign(n, db_->changeCount());
+    deleted_.assign(n, 0);
+    liveRows_ = static_cast<qint64>(n);
+  }
+
+  void refetch(qint64 row) {
+    stamps_[row] = db_->changeCount();
+    if (query_->refetchSql.isEmpty()) return;
+    sqlite3_stmt* s = prepared(refetch_, query_->refetchSql);
+    sqlite3_reset(s);
+    sqlite3_bind_int64(s, 1, rowids_[row]);
+    if (step(db_->db(), s)) {
+      for (size_t c = 0; c < width_; ++c) cells_[row * width_ + c] = read(s, static_cast<int>(c), static_cast<int>(c));
+    } else if (!deleted_[row]) {
+      deleted_[row] = 1;
+      --liveRows_;
+    }
+    sqlite3_reset(s);
+  }
+
+  // The first row from `from` on in the direction that is not deleted; -1 when none.
+  qint64 live(qint64 from, int direction) const {
+    for (qint64 r = from; r >= 0 && r < rows(); r += direction)
+      if (!deleted_[r]) return r;
+    return -1;
+  }
+
+  void at(qint64 row) {
+    pos_ = row;
+    bof_ = eof_ = false;
+  }
+
+  void empty() {
+    pos_ = -1;
+    bof_ = eof_ = true;
+  }
+
+  void first() {
+    const qint64 p = live(0, 1);
+    if (p < 0) return empty();
+    at(p);
+  }
+
+  std::shared_ptr<const Translation> query_;
+  std::vector<Value> parameters_;
+  size_t width_ = 0;
+  bool updatable_ = false;
+  std::vector<Value> cells_;
+  std::vector<qint64> rowids_;
+  std::vector<quint64> stamps_;
+  std::vector<char> deleted_;
+  qint64 liveRows_ = 0;
+  qint64 pos_ = -1;
+  bool bof_ = true, eof_ = true;
+  Statement statement_, refetch_, criteriaStatement_, insert_, delete_;
+  std::map<QString, Statement> updates_;
+  QString criteriaText_;
+  CriteriaTranslation criteria_;
+};
+
+}  // namespace
+
+std::shared_ptr<RecordsetImpl> openDynaset(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<const Translation> query,
+                                           const QString& name, std::vector<Value> parameters, RecordsetType type) {
+  return std::make_shared<Dynaset>(std::move(db), std::move(query), name, std::move(parameters), type);
+}
+
+}  // namespace dao

@@ -1,0 +1,159 @@
+#include "platform/dao/engine.h"
+
+#include "platform/dao/collation.h"
+#include "platform/dao/error_text.h"
+#include "platform/dao/recordset_impl.h"
+#include "platform/dao/sql_functions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace dao {
+namespace {
+
+constexpr int kBusyTimeoutMs = 500;
+constexpr int kMaxTransactionDepth = 5;
+
+bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
+// The file header: "SQLite format 3" and whether the file keeps a write-ahead log.
+bool readHeader(const QString& path, bool* logged) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray h = f.read(100);
+  if (h.size() < 100 || !h.startsWith(QByteArrayView("SQLite format 3\0", 16))) return false;
+  *logged = h[18] == 2 && h[19] == 2;
+  return true;
+}
+
+}  // namespace
+
+void checkDatabaseFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) raise(info.absoluteDir().exists() ? err::FileNotFound : err::InvalidPath, {path});
+  bool logged = false;
+  if (info.isDir() || !readHeader(path, &logged)) raise(err::UnrecognizedFormat, {path});
+}
+
+sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create) {
+  const QFileInfo info(path);
+  const bool canWrite = !readOnlyRequested && writable(info.absolutePath()) && (create || writable(info.absoluteFilePath()));
+  bool logged = false;
+  if (!create) readHeader(path, &logged);
+  QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
+  // A logged file that cannot be written has no place for its shared-memory index: read it as
+  // it stands.
+  if (!canWrite && logged) uri += "?immutable=1";
+  const int flags = (canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (create ? SQLITE_OPEN_CREATE : 0) |
+                    SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(uri.constData(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    raise(err::CannotOpenFile, {path});
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  registerCollation(db);
+  registerSqlFunctions(db);
+  *readOnly = !canWrite;
+  return db;
+}
+
+bool isOpenInProcess(const QString& path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  for (const Workspace& w : Engine::instance().workspaces()) {
+    for (const Database& d : w.databases())
+      if (QFileInfo(d.name()).canonicalFilePath() == canonical) return true;
+  }
+  return false;
+}
+
+// Workspaces.
+
+bool Workspace::isValid() const { return impl_ != nullptr; }
+
+int Workspace::index() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  return impl_->index;
+}
+
+Database Workspace::openDatabase(const QString& path, bool exclusive, bool readOnly) {
+  if (!impl_) raise(err::ObjectNotSet);
+  return Database(DatabaseImpl::open(impl_.get(), path, exclusive, readOnly));
+}
+
+Database Workspace::createDatabase(const QString& path) {
+  if (!impl_) raise(err::ObjectNotSet);
+  return Database(DatabaseImpl::create(impl_.get(), path));
+}
+
+QList<Database> Workspace::databases() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  QList<Database> list;
+  for (DatabaseImpl* d : impl_->databases) list << Database(d->shared_from_this());
+  return list;
+}
+
+void Workspace::beginTrans() {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (impl_->depth >= kMaxTransactionDepth) raise(err::TooManyTransactions);
+  const int level = impl_->depth + 1;
+  for (DatabaseImpl* d : impl_->databases) d->beginTransaction(level);
+  impl_->depth = level;
+}
+
+void Workspace::commitTrans() {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (impl_->depth == 0) raise(err::CommitWithoutBegin);
+  for (DatabaseImpl* d : impl_->databases) d->commitTransaction(impl_->depth);
+  --impl_->depth;
+}
+
+void Workspace::rollback() {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (impl_->depth == 0) raise(err::CommitWithoutBegin);
+  for (DatabaseImpl* d : impl_->databases) d->rollbackTransaction(impl_->depth);
+  --impl_->depth;
+}
+
+int Workspace::transactionDepth() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  return impl_->depth;
+}
+
+void Workspace::close() {
+  if (!impl_) raise(err::ObjectNotSet);
+  while (!impl_->databases.empty()) impl_->databases.back()->close();
+  impl_->depth = 0;
+}
+
+// The engine.
+
+Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {}
+
+Engine& Engine::instance() {
+  static Engine engine;
+  return engine;
+}
+
+Workspace Engine::defaultWorkspace() { return Workspace(default_); }
+
+Workspace Engine::workspace(int index) {
+  if (index != 0) raise(err::ItemNotFound);
+  return defaultWorkspace();
+}
+
+QList<Workspace> Engine::workspaces() { return {defaultWorkspace()}; }
+
+}  // namespace dao

@@ -1,0 +1,28 @@
+#pragma once
+// How a value goes into a field and comes back: converted to the field's type and checked as
+// the host's engine checks it, stored in SQLite's own types (whole numbers as integers, so
+// keys compare and index as numbers), and read back into the field's type.
+
+#include "platform/dao/schema.h"
+#include "platform/dao/value.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+// The value in the field's type: 3421 when it cannot be converted, 3163 when a text is
+// longer than the field, 3349 when a number is outside the type's range. Null stays Null,
+// except in a Boolean, which holds false instead.
+Value coerceToField(const FieldMeta& field, const Value& value);
+// The checks made when the row is written: 3315 for the empty text in a field without
+// AllowZeroLength, 3058 for Null in a field of the primary index.
+void checkWrite(const FieldMeta& field, const QString& table, const Value& value);
+
+void bindValue(sqlite3_stmt* s, int index, const Value& value);
+void resultValue(sqlite3_context* ctx, const Value& value);
+Value readValue(sqlite3_value* v, FieldType type);
+// A value without a field to give it a type: integers as Long (Double beyond 32 bits),
+// reals as Double, texts as Text.
+Value readUntyped(sqlite3_value* v);
+
+}  // namespace dao

@@ -1,0 +1,181 @@
+#include "platform/dao/recordset.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/error_text.h"
+#include "platform/dao/field_rules.h"
+#include "platform/dao/recordset_impl.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dao {
+
+RecordsetImpl::RecordsetImpl(std::shared_ptr<DatabaseImpl> db, QString name, RecordsetType type)
+    : db_(std::move(db)), name_(std::move(name)), type_(type) {
+  db_->addRecordset(this);
+}
+
+RecordsetImpl::~RecordsetImpl() {
+  if (open_) db_->removeRecordset(this);
+}
+
+void RecordsetImpl::close() {
+  if (!open_) return;
+  releaseStatements();
+  open_ = false;
+  editMode_ = EditMode::None;
+  db_->removeRecordset(this);
+}
+
+int RecordsetImpl::columnPosition(QStringView name) const {
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (sameName(columns_[i].name, name)) return static_cast<int>(i);
+  return -1;
+}
+
+Value RecordsetImpl::value(int column) {
+  if (editMode_ != EditMode::None) return buffer_[column];
+  return currentValue(column);
+}
+
+void RecordsetImpl::setValue(int column, const Value& value) {
+  if (editMode_ == EditMode::None) raise(err::UpdateWithoutEdit);
+  const FieldMeta* field = writableField(column);
+  if (!field) raise(err::FieldNotUpdatable);
+  buffer_[column] = coerceToField(*field, value);
+  changed_[column] = true;
+}
+
+void RecordsetImpl::requireWritable() const {
+  if (db_->readOnly() || !updatable()) raise(err::ReadOnly);
+}
+
+void RecordsetImpl::addNew() {
+  requireWritable();
+  discardEdit();
+  buffer_.assign(columns_.size(), Value());
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (const FieldMeta* f = writableField(static_cast<int>(i)); f && f->type == FieldType::Boolean) buffer_[i] = Value(false);
+  changed_.assign(columns_.size(), false);
+  editMode_ = EditMode::Adding;
+}
+
+void RecordsetImpl::edit() {
+  requireWritable();
+  discardEdit();
+  requireCurrentRow();
+  std::vector<Value> values;
+  values.reserve(columns_.size());
+  for (size_t i = 0; i < columns_.size(); ++i) values.push_back(currentValue(static_cast<int>(i)));
+  buffer_ = std::move(values);
+  changed_.assign(columns_.size(), false);
+  editMode_ = EditMode::Editing;
+}
+
+void RecordsetImpl::update() {
+  if (editMode_ == EditMode::None) raise(err::UpdateWithoutEdit);
+  const bool adding = editMode_ == EditMode::Adding;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const FieldMeta* f = writableField(static_cast<int>(i));
+    if (f && (adding || changed_[i])) checkWrite(*f, writtenTable(), buffer_[i]);
+  }
+  if (adding) insertRow(buffer_, changed_);
+  else updateRow(buffer_, changed_);
+  editMode_ = EditMode::None;
+}
+
+void RecordsetImpl::cancelUpdate() {
+  if (editMode_ == EditMode::None) raise(err::UpdateWithoutEdit);
+  discardEdit();
+}
+
+void RecordsetImpl::discardEdit() {
+  editMode_ = EditMode::None;
+  buffer_.clear();
+  changed_.clear();
+}
+
+QString RecordsetImpl::index() const { raise(err::OperationNotSupported); }
+void RecordsetImpl::setIndex(const QString&) { raise(err::OperationNotSupported); }
+void RecordsetImpl::seek(const QString&, const std::vector<Value>&) { raise(err::OperationNotSupported); }
+void RecordsetImpl::find(Find, const QString&) { raise(err::OperationNotSupported); }
+void RecordsetImpl::requery() { raise(err::OperationNotSupported); }
+
+// Handles.
+
+RecordsetImpl& Recordset::live() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (!impl_->isOpen()) raise(err::ObjectInvalid);
+  return *impl_;
+}
+
+bool Recordset::isValid() const { return impl_ && impl_->isOpen(); }
+QString Recordset::name() const { return live().name(); }
+RecordsetType Recordset::type() const { return live().type(); }
+bool Recordset::isUpdatable() const { return live().updatable() && !live().database()->readOnly(); }
+Database Recordset::database() const { return Database(live().database()); }
+int Recordset::fieldCount() const { return static_cast<int>(live().columns().size()); }
+
+Field Recordset::field(int position) const {
+  if (position < 0 || position >= fieldCount()) raise(err::ItemNotFound);
+  return Field(impl_, position);
+}
+
+Field Recordset::field(const QString& name) const {
+  const int p = live().columnPosition(name);
+  if (p < 0) raise(err::ItemNotFound);
+  return Field(impl_, p);
+}
+
+bool Recordset::hasField(const QString& name) const { return live().columnPosition(name) >= 0; }
+QString Recordset::index() const { return live().index(); }
+void Recordset::setIndex(const QString& name) { live().setIndex(name); }
+void Recordset::seek(const QString& comparison, const std::vector<Value>& keys) { live().seek(comparison, keys); }
+bool Recordset::noMatch() const { return live().noMatch(); }
+void Recordset::moveFirst() { live().moveFirst(); }
+void Recordset::moveLast() { live().moveLast(); }
+void Recordset::moveNext() { live().moveNext(); }
+void Recordset::movePrevious() { live().movePrevious(); }
+bool Recordset::eof() const { return live().eof(); }
+bool Recordset::bof() const { return live().bof(); }
+qint64 Recordset::recordCount() const { return live().recordCount(); }
+void Recordset::findFirst(const QString& criteria) { live().find(RecordsetImpl::Find::First, criteria); }
+void Recordset::findLast(const QString& criteria) { live().find(RecordsetImpl::Find::Last, criteria); }
+void Recordset::findNext(const QString& criteria) { live().find(RecordsetImpl::Find::Next, criteria); }
+void Recordset::findPrevious(const QString& criteria) { live().find(RecordsetImpl::Find::Previous, criteria); }
+void Recordset::addNew() { live().addNew(); }
+void Recordset::edit() { live().edit(); }
+void Recordset::update() { live().update(); }
+void Recordset::cancelUpdate() { live().cancelUpdate(); }
+void Recordset::deleteRecord() { live().deleteRecord(); }
+EditMode Recordset::editMode() const { return live().editMode(); }
+void Recordset::requery() { live().requery(); }
+
+void Recordset::close() {
+  if (!impl_) raise(err::ObjectNotSet);
+  if (!impl_->isOpen()) raise(err::ObjectInvalid);
+  impl_->close();
+}
+
+// Fields.
+
+namespace {
+RecordsetImpl& liveRecordset(const std::shared_ptr<RecordsetImpl>& rs) {
+  if (!rs) raise(err::ObjectNotSet);
+  if (!rs->isOpen()) raise(err::ObjectInvalid);
+  return *rs;
+}
+}  // namespace
+
+bool Field::isValid() const { return rs_ && rs_->isOpen(); }
+QString Field::name() const { return liveRecordset(rs_).columns()[position_].name; }
+FieldType Field::type() const { return liveRecordset(rs_).columns()[position_].type; }
+int Field::size() const { return liveRecordset(rs_).columns()[position_].size; }
+bool Field::allowZeroLength() const { return liveRecordset(rs_).columns()[position_].allowZeroLength; }
+QString Field::sourceTable() const { return liveRecordset(rs_).columns()[position_].sourceTable; }
+QString Field::sourceField() const { return liveRecordset(rs_).columns()[position_].sourceField; }
+Value Field::value() const { return liveRecordset(rs_).value(position_); }
+void Field::setValue(const Value& value) { liveRecordset(rs_).setValue(position_, value); }
+
+}  // namespace dao

@@ -1,0 +1,402 @@
+// Table recordsets: the rows of one table in the order of the current index, read straight
+// from the file. One stepping statement walks the rows; after a write through the database
+// the recordset lets it go and finds its place again by the current row's key, so it sees
+// every change at once and never holds a copy of the table.
+#include "platform/dao/error_text.h"
+#include "platform/dao/field_rules.h"
+#include "platform/dao/recordset_impl.h"
+
+#include <array>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace dao {
+namespace {
+
+constexpr int kMaxSeekKeys = 10;
+constexpr std::array<QStringView, 5> kSeekComparisons = {u"=", u">=", u">", u"<=", u"<"};
+
+class TableRecordset final : public RecordsetImpl {
+ public:
+  TableRecordset(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<const TableMeta> meta, const QString& name)
+      : RecordsetImpl(std::move(db), name, RecordsetType::Table), meta_(std::move(meta)) {
+    QStringList names;
+    for (size_t i = 0; i < meta_->fields.size(); ++i) {
+      const FieldMeta& f = meta_->fields[i];
+      columns_.push_back({f.name, f.type, f.size, f.allowZeroLength, meta_->name, f.name, static_cast<int>(i)});
+      names << quoteName(f.name);
+    }
+    table_ = quoteName(meta_->name);
+    names_ = names;
+    select_ = u"SELECT rowid, "_s + names.join(u", "_s) + u" FROM "_s + table_;
+    moveFirst();
+  }
+
+  bool updatable() const override { return true; }
+
+  void moveFirst() override { absolute(first_, false); }
+  void moveLast() override { absolute(last_, true); }
+
+  void moveNext() override {
+    discardEdit();
+    if (pos_ == Pos::None) {
+      if (eof_ || !bof_) raise(err::NoCurrentRecord);
+      return moveFirst();
+    }
+    if (pos_ == Pos::Row && current_ && kind_ == Kind::Forward) {
+      if (!stepCurrent()) toEnd(false);
+      return;
+    }
+    relative(true);
+  }
+
+  void movePrevious() override {
+    discardEdit();
+    if (pos_ == Pos::None) {
+      if (bof_ || !eof_) raise(err::NoCurrentRecord);
+      return moveLast();
+    }
+    if (pos_ == Pos::Row && current_ && kind_ == Kind::Backward) {
+      if (!stepCurrent()) toEnd(true);
+      return;
+    }
+    relative(false);
+  }
+
+  bool eof() const override { return eof_; }
+  bool bof() const override { return bof_; }
+
+  qint64 recordCount() override {
+    if (countAt_ != db_->changeCount() || count_ < 0) {
+      sqlite3_stmt* s = prepared(countStatement_, u"SELECT count(*) FROM "_s + table_);
+      step(db_->db(), s);
+      count_ = sqlite3_column_int64(s, 0);
+      sqlite3_reset(s);
+      countAt_ = db_->changeCount();
+    }
+    return count_;
+  }
+
+  QString index() const override { return index_ ? index_->name : QString(); }
+
+  void setIndex(const QString& name) override {
+    discardEdit();
+    const IndexMeta* index = nullptr;
+    if (!trimmedName(name).isEmpty()) {
+      index = meta_->index(name);
+      if (!index) raise(err::ItemNotFound);
+    }
+    if (current_) detach();
+    keyValid_ = false;  // the saved key belongs to the old order
+    index_ = index;
+    first_ = Statement();
+    last_ = Statement();
+    after_.clear();
+    before_.clear();
+    for (auto& row : seek_)
+      for (Statement& s : row) s = Statement();
+  }
+
+  void seek(const QString& comparison, const std::vector<Value>& keys) override {
+    discardEdit();
+    if (!index_) raise(err::IndexNotCurrent);
+    const auto* op = std::find(kSeekComparisons.begin(), kSeekComparisons.end(), QStringView(comparison).trimmed());
+    const int n = static_cast<int>(keys.size());
+    if (op == kSeekComparisons.end() || n < 1 || n > kMaxSeekKeys || n > index_->fields.size()) raise(err::InvalidArgument);
+    resetCurrent();
+    pos_ = Pos::None;
+    bof_ = eof_ = false;
+    noMatch_ = true;
+    // A key that cannot be converted to its field's type matches no row.
+    std::vector<Value> converted;
+    for (int i = 0; i < n; ++i) {
+      if (keys[i].isNull()) return;
+      try {
+        converted.push_back(coerceToField(meta_->fields[index_->fieldPositions[i]], keys[i]));
+      } catch (const Error&) {
+        return;
+      }
+    }
+    const int which = static_cast<int>(op - kSeekComparisons.begin());
+    Statement& slot = seek_[which][n];
+    if (!slot) {
+      QString where;
+      if (which == 0) {
+        QStringList parts;
+        for (int i = 0; i < n; ++i) parts << keyName(i) + u" = ?"_s + QString::number(i + 1);
+        where = parts.join(u" AND "_s);
+      } else {
+        QStringList left, right;
+        for (int i = 0; i < n; ++i) left << keyName(i), right << u'?' + QString::number(i + 1);
+        where = u'(' + left.join(u", "_s) + u") "_s + kSeekComparisons[which].toString() + u" ("_s + right.join(u", "_s) + u')';
+      }
+      slot = prepare(db_->db(), select_ + u" WHERE "_s + where + u" ORDER BY "_s + order(which >= 3));
+    }
+    sqlite3_stmt* s = slot.get();
+    sqlite3_reset(s);
+    for (int i = 0; i < n; ++i) bindValue(s, i + 1, converted[i]);
+    if (enter(s, Kind::Point)) noMatch_ = false;
+  }
+
+  void deleteRecord() override {
+    requireWritable();
+    discardEdit();
+    requireCurrentRow();
+    capture();
+    db_->beforeWrite();
+    sqlite3_stmt* s = prepared(delete_, u"DELETE FROM "_s + table_ + u" WHERE rowid = ?1"_s);
+    sqlite3_bind_int64(s, 1, savedRowid_);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+    resetCurrent();
+    pos_ = Pos::Deleted;
+  }
+
+  void detach() override {
+    if (!current_) return;
+    if (pos_ == Pos::Row) capture();
+    resetCurrent();
+  }
+
+ protected:
+  const FieldMeta* writableField(int column) const override { return &meta_->fields[column]; }
+  const QString& writtenTable() const override { return meta_->name; }
+
+  void requireCurrentRow() override {
+    if (pos_ == Pos::Deleted) raise(err::RecordDeleted);
+    if (pos_ != Pos::Row) raise(err::NoCurrentRecord);
+    if (!current_) refetch();
+    if (pos_ == Pos::Deleted) raise(err::RecordDeleted);
+  }
+
+  Value currentValue(int column) override {
+    requireCurrentRow();
+    return readValue(sqlite3_column_value(current_, column + 1), columns_[column].type);
+  }
+
+  void insertRow(const std::vector<Value>& values, const std::vector<bool>&) override {
+    db_->beforeWrite();
+    if (!insert_) {
+      QStringList params;
+      for (size_t i = 0; i < values.size(); ++i) params << u'?' + QString::number(i + 1);
+      insert_ = prepare(db_->db(), u"INSERT INTO "_s + table_ + u" ("_s + names_.join(u", "_s) + u") VALUES ("_s + params.join(u", "_s) + u')');
+    }
+    sqlite3_stmt* s = insert_.get();
+    for (size_t i = 0; i < values.size(); ++i) bindValue(s, static_cast<int>(i + 1), values[i]);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+  }
+
+  void updateRow(const std::vector<Value>& values, const std::vector<bool>& changed) override {
+    QString mask;
+    QStringList sets;
+    for (size_t i = 0; i < changed.size(); ++i) {
+      mask += changed[i] ? u'1' : u'0';
+      if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
+    }
+    if (sets.isEmpty()) return;
+    const qint64 rowid = current_ ? sqlite3_column_int64(current_, 0) : savedRowid_;
+    db_->beforeWrite();
+    Statement& slot = updates_[mask];
+    if (!slot) slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
+    sqlite3_stmt* s = slot.get();
+    int p = 1;
+    for (size_t i = 0; i < changed.size(); ++i)
+      if (changed[i]) bindValue(s, p++, values[i]);
+    sqlite3_bind_int64(s, p, rowid);
+    step(db_->db(), s);
+    sqlite3_reset(s);
+    db_->afterWrite();
+    // The edited row stays current, at the place its new key gives it.
+    resetCurrent();
+    pos_ = Pos::Row;
+    savedRowid_ = rowid;
+    savedKey_.clear();
+    for (int f : keyFields()) savedKey_.push_back(values[f]);
+    keyValid_ = true;
+  }
+
+  void releaseStatements() override {
+    resetCurrent();
+    for (Statement* s : {&first_, &last_, &byRowid_, &countStatement_, &insert_, &delete_}) *s = Statement();
+    after_.clear();
+    before_.clear();
+    updates_.clear();
+    for (auto& row : seek_)
+      for (Statement& s : row) s = Statement();
+  }
+
+ private:
+  enum class Kind { Forward, Backward, Point };
+  enum class Pos { None, Row, Deleted };
+
+  std::vector<int> keyFields() const {
+    return index_ ? index_->fieldPositions : std::vector<int>();
+  }
+  QString keyName(int i) const { return names_[index_->fieldPositions[i]]; }
+  int keyCount() const { return index_ ? static_cast<int>(index_->fieldPositions.size()) : 0; }
+
+  QString order(bool descending) const {
+    QStringList parts;
+    const QString dir = descending ? u" DESC"_s : QString();
+    for (int i = 0; i < keyCount(); ++i) parts << keyName(i) + dir;
+    parts << u"rowid"_s + dir;
+    return parts.join(u", "_s);
+  }
+
+  sqlite3_stmt* prepared(Statement& slot, const QString& sql) {
+    if (!slot) slot = prepare(db_->db(), sql);
+    return slot.get();
+  }
+
+  void resetCurrent() {
+    if (current_) sqlite3_reset(current_);
+    current_ = nullptr;
+  }
+
+  // Makes the first row of the freshly bound statement current; false when it has none.
+  bool enter(sqlite3_stmt* s, Kind kind) {
+    if (!step(db_->db(), s)) {
+      sqlite3_reset(s);
+      return false;
+    }
+    current_ = s;
+    kind_ = kind;
+    pos_ = Pos::Row;
+    bof_ = eof_ = false;
+    keyValid_ = false;
+    return true;
+  }
+
+  bool stepCurrent() {
+    if (step(db_->db(), current_)) return true;
+    resetCurrent();
+    return false;
+  }
+
+  void toEnd(bool beginning) {
+    resetCurrent();
+    pos_ = Pos::None;
+    bof_ = beginning;
+    eof_ = !beginning;
+  }
+
+  void absolute(Statement& slot, bool last) {
+    discardEdit();
+    resetCurrent();
+    sqlite3_stmt* s = prepared(slot, select_ + u" ORDER BY "_s + order(last));
+    sqlite3_reset(s);
+    if (!enter(s, last ? Kind::Backward : Kind::Forward)) {
+      pos_ = Pos::None;
+      bof_ = eof_ = true;
+    }
+  }
+
+  void capture() {
+    savedRowid_ = sqlite3_column_int64(current_, 0);
+    savedKey_.clear();
+    for (int f : keyFields()) savedKey_.push_back(readValue(sqlite3_column_value(current_, f + 1), columns_[f].type));
+    keyValid_ = true;
+  }
+
+  void refetch() {
+    sqlite3_stmt* s = prepared(byRowid_, select_ + u" WHERE rowid = ?1"_s);
+    sqlite3_reset(s);
+    sqlite3_bind_int64(s, 1, savedRowid_);
+    const bool keep = keyValid_;
+    if (!enter(s, Kind::Point)) pos_ = Pos::Deleted;
+    keyValid_ = keep && pos_ == Pos::Deleted;
+  }
+
+  bool keyIsNull(int i) const {
+    return current_ ? sqlite3_column_type(current_, index_->fieldPositions[i] + 1) == SQLITE_NULL : savedKey_[i].isNull();
+  }
+
+  // The rows after (or before) the current one in index order, Null keys sorting first.
+  QString relativeSql(bool forward, unsigned nulls) const {
+    const int n = keyCount();
+    const QString rowidParam = u'?' + QString::number(n + 1);
+    QStringList terms;
+    if (nulls == 0) {
+      QStringList left, right;
+      for (int i = 0; i < n; ++i) left << keyName(i), right << u'?' + QString::number(i + 1);
+      left << u"rowid"_s;
+      right << rowidParam;
+      terms << u"(("_s + left.join(u", "_s) + u") "_s + (forward ? u'>' : u'<') + u" ("_s + right.join(u", "_s) + u"))"_s;
+      if (!forward) {
+        for (int i = 0; i < n; ++i) {
+          QStringList parts;
+          for (int j = 0; j < i; ++j) parts << keyName(j) + u" = ?"_s + QString::number(j + 1);
+          parts << keyName(i) + u" IS NULL"_s;
+          terms << u'(' + parts.join(u" AND "_s) + u')';
+        }
+      }
+    } else {
+      for (int i = 0; i <= n; ++i) {
+        QStringList parts;
+        for (int j = 0; j < i; ++j)
+          parts << ((nulls >> j & 1) ? keyName(j) + u" IS NULL"_s : keyName(j) + u" = ?"_s + QString::number(j + 1));
+        if (i == n) {
+          parts << u"rowid "_s + (forward ? u'>' : u'<') + u' ' + rowidParam;
+        } else if (forward) {
+          parts << ((nulls >> i & 1) ? keyName(i) + u" IS NOT NULL"_s : keyName(i) + u" > ?"_s + QString::number(i + 1));
+        } else {
+          if (nulls >> i & 1) continue;  // nothing sorts before Null
+          parts << u'(' + keyName(i) + u" < ?"_s + QString::number(i + 1) + u" OR "_s + keyName(i) + u" IS NULL)"_s;
+        }
+        terms << u'(' + parts.join(u" AND "_s) + u')';
+      }
+    }
+    return select_ + u" WHERE "_s + terms.join(u" OR "_s) + u" ORDER BY "_s + order(!forward);
+  }
+
+  void relative(bool forward) {
+    if (pos_ == Pos::Row && !current_ && !keyValid_) refetch();
+    if (pos_ == Pos::Deleted && !keyValid_) return forward ? moveFirst() : moveLast();
+    unsigned nulls = 0;
+    for (int i = 0; i < keyCount(); ++i)
+      if (keyIsNull(i)) nulls |= 1u << i;
+    Statement& slot = (forward ? after_ : before_)[nulls];
+    if (!slot) slot = prepare(db_->db(), relativeSql(forward, nulls));
+    sqlite3_stmt* s = slot.get();
+    if (s == current_) detach();
+    sqlite3_reset(s);
+    const int n = keyCount();
+    for (int i = 0; i < n; ++i) {
+      if (current_) sqlite3_bind_value(s, i + 1, sqlite3_column_value(current_, index_->fieldPositions[i] + 1));
+      else bindValue(s, i + 1, savedKey_[i]);
+    }
+    sqlite3_bind_int64(s, n + 1, current_ ? sqlite3_column_int64(current_, 0) : savedRowid_);
+    resetCurrent();
+    if (!enter(s, forward ? Kind::Forward : Kind::Backward)) toEnd(!forward);
+  }
+
+  std::shared_ptr<const TableMeta> meta_;
+  QString table_, select_;
+  QStringList names_;
+  const IndexMeta* index_ = nullptr;
+  Statement first_, last_, byRowid_, countStatement_, insert_, delete_;
+  std::map<unsigned, Statement> after_, before_;
+  std::array<std::array<Statement, kMaxSeekKeys + 1>, kSeekComparisons.size()> seek_;
+  std::map<QString, Statement> updates_;
+  sqlite3_stmt* current_ = nullptr;
+  Kind kind_ = Kind::Forward;
+  Pos pos_ = Pos::None;
+  bool bof_ = true, eof_ = true;
+  qint64 savedRowid_ = 0;
+  std::vector<Value> savedKey_;
+  bool keyValid_ = false;
+  qint64 count_ = -1;
+  quint64 countAt_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<RecordsetImpl> openTableRecordset(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<const TableMeta> table, const QString& name) {
+  return std::make_shared<TableRecordset>(std::move(db), std::move(table), name);
+}
+
+}  // namespace dao
