@@ -477,8 +477,9 @@ class Parser {
           return make(Expr::Kind::Null, at);
         }
         if (t.isKeyword(u"SELECT") || t.isKeyword(u"EXISTS")) unsupported(u"subquery"_s);
+        // Left and Right are functions as well as join words.
+        if (peek(1).isSymbol(u"(") && (!isReserved(t) || t.isKeyword(u"LEFT") || t.isKeyword(u"RIGHT"))) return call();
         if (isReserved(t)) fail(u"missing operand"_s);
-        if (peek(1).isSymbol(u"(")) return call();
         [[fallthrough]];
       case Token::Kind::BracketName: {
         auto e = make(Expr::Kind::Column, at, take().text);

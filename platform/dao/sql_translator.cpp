@@ -524,6 +524,11 @@ class Translator {
     }
     if (s.columns.isEmpty())
       for (size_t i = 0; i < meta->fields.size(); ++i) positions.push_back(static_cast<int>(i));
+    const size_t given = positions.size();
+    // A key field left out still gets its check, so a missing key is refused.
+    for (size_t i = 0; i < meta->fields.size(); ++i)
+      if (meta->fields[i].required && std::find(positions.begin(), positions.end(), static_cast<int>(i)) == positions.end())
+        positions.push_back(static_cast<int>(i));
     QStringList names;
     for (int p : positions) names << quoteName(meta->fields[p].name);
     QString sql = u"INSERT INTO "_s + quoteName(meta->name) + u" ("_s + names.join(u", "_s) + u") "_s;
@@ -532,8 +537,9 @@ class Translator {
       QStringList fromParts;
       for (const auto& f : s.select->from) fromParts << from(*f);
       const std::vector<Item> list = items(*s.select);
-      if (list.size() != positions.size()) raise(err::ValueCountMismatch);
-      for (size_t i = 0; i < list.size(); ++i) values << stored(*meta, positions[i], list[i].emitted.sql);
+      if (list.size() != given) raise(err::ValueCountMismatch);
+      for (size_t i = 0; i < positions.size(); ++i)
+        values << stored(*meta, positions[i], i < given ? list[i].emitted.sql : u"NULL"_s);
       sql += u"SELECT "_s + QString(s.select->distinct ? u"DISTINCT "_s : u""_s) + values.join(u", "_s);
       if (!fromParts.isEmpty()) sql += u" FROM "_s + fromParts.join(u", "_s);
       if (s.select->where) sql += u" WHERE "_s + render(*s.select->where).sql;
@@ -545,8 +551,9 @@ class Translator {
       }
       if (s.select->top >= 0) sql += u" LIMIT "_s + QString::number(s.select->top);
     } else {
-      if (s.values.size() != positions.size()) raise(err::ValueCountMismatch);
-      for (size_t i = 0; i < s.values.size(); ++i) values << stored(*meta, positions[i], render(*s.values[i]).sql);
+      if (s.values.size() != given) raise(err::ValueCountMismatch);
+      for (size_t i = 0; i < positions.size(); ++i)
+        values << stored(*meta, positions[i], i < given ? render(*s.values[i]).sql : u"NULL"_s);
       sql += u"VALUES ("_s + values.join(u", "_s) + u')';
     }
     t.sql = sql;

@@ -1,0 +1,71 @@
+#pragma once
+// Fixtures for the engine tests: databases built in code in a temporary folder, a check for
+// the engine's error numbers, and the rows of a query as text for compact comparisons.
+
+#include "platform/dao/engine.h"
+#include "platform/dao/error.h"
+#include "tests/support/temp_tree.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+#define EXPECT_DAO_ERROR(statement, expected)                                       \
+  do {                                                                              \
+    try {                                                                           \
+      statement;                                                                    \
+      ADD_FAILURE() << "no error raised, expected " << (expected);                  \
+    } catch (const dao::Error& daoError) {                                          \
+      EXPECT_EQ(daoError.number(), (expected)) << daoError.what();                  \
+    }                                                                               \
+  } while (0)
+
+namespace dao_test {
+
+// The error number the call raises; 0 when it raises none.
+template <typename F>
+int errorOf(F&& call) {
+  try {
+    call();
+  } catch (const dao::Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+class DaoTest : public ::testing::Test {
+ protected:
+  void TearDown() override { dao::engine().defaultWorkspace().close(); }
+
+  dao::Database create(const QString& name = QStringLiteral("test.mdb")) {
+    return dao::engine().defaultWorkspace().createDatabase(tree.file(name));
+  }
+  dao::Database open(const QString& name) { return dao::engine().defaultWorkspace().openDatabase(tree.file(name)); }
+
+  static void addTable(dao::Database& db, const QString& name, std::initializer_list<dao::FieldDef> fields,
+                       std::initializer_list<dao::IndexDef> indexes = {}) {
+    dao::TableDef t = db.createTableDef(name);
+    for (const dao::FieldDef& f : fields) t.appendField(f);
+    for (const dao::IndexDef& i : indexes) t.appendIndex(i);
+    db.appendTableDef(t);
+  }
+
+  // Each row as its values' texts joined by "|", in the order the query returns them.
+  static QStringList rows(const dao::Database& db, const QString& sql) {
+    QStringList out;
+    dao::Recordset rs = db.openRecordset(sql);
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList values;
+      for (int i = 0; i < rs.fieldCount(); ++i) values << rs.value(i).toString();
+      out << values.join(u'|');
+    }
+    return out;
+  }
+
+  testing_support::TempTree tree;
+};
+
+}  // namespace dao_test

@@ -1,0 +1,223 @@
+// The host's SQL dialect as the Parts write it, run against a small database.
+#include "platform/dao/database_impl.h"
+#include "platform/dao/sql_translator.h"
+
+#include "tests/platform/dao/dao_test_support.h"
+
+using namespace Qt::StringLiterals;
+using namespace dao;
+
+namespace {
+
+class Sql : public dao_test::DaoTest {
+ protected:
+  void SetUp() override {
+    db = create(u"people.mdb"_s);
+    addTable(db, u"T"_s,
+             {{u"Counter"_s, FieldType::Currency}, {u"Index"_s, FieldType::Integer}, {u"Name"_s, FieldType::Text, 50},
+              {u"Flag"_s, FieldType::Boolean}, {u"Datum"_s, FieldType::Date}, {u"Notiz"_s, FieldType::Memo, 0, true},
+              {u"Gsort"_s, FieldType::Text, 8, true}, {u"Marker"_s, FieldType::Integer}},
+             {{u"Counter"_s, {u"Counter"_s}, true, true}, {u"Name"_s, {u"Name"_s}}});
+    addTable(db, u"Ereignis_DS"_s,
+             {{u"Quelle"_s, FieldType::Currency}, {u"Ziel"_s, FieldType::Currency}, {u"Ursprung"_s, FieldType::Text, 1}},
+             {{u"Suchen"_s, {u"Quelle"_s, u"Ursprung"_s, u"Ziel"_s}}});
+    struct Row {
+      int counter, index;
+      const char16_t* name;
+      bool flag;
+      QDate datum;
+      Value notiz;
+      const char16_t* gsort;
+      int marker;
+    };
+    const Row people[] = {
+        {1, 7, u"O'Brien *#[&", true, QDate(1850, 3, 15), Value(), u"18500315", -1},
+        {2, 8, u"Müller", false, QDate(1950, 3, 15), Value(u"x"_s), u"19500315", 0},
+        {3, 9, u"MÜLLER", true, QDate(2029, 1, 1), Value(u""_s), u"", -1},
+        {4, 10, u"Muller", false, QDate(), Value(), u"1850", 0},
+        {5, 11, u"ärger", false, QDate(1900, 1, 1), Value(), u"1900", 0},
+    };
+    Recordset t = db.openRecordset(u"T"_s);
+    for (const Row& r : people) {
+      t.addNew();
+      t.setValue(u"Counter"_s, r.counter);
+      t.setValue(u"Index"_s, r.index);
+      t.setValue(u"Name"_s, QString::fromUtf16(r.name));
+      t.setValue(u"Flag"_s, r.flag);
+      t.setValue(u"Datum"_s, r.datum);
+      t.setValue(u"Notiz"_s, r.notiz);
+      t.setValue(u"Gsort"_s, QString::fromUtf16(r.gsort));
+      t.setValue(u"Marker"_s, r.marker);
+      t.update();
+    }
+    t.close();
+    db.execute(u"INSERT INTO Ereignis_DS (Quelle, Ziel, Ursprung) VALUES (1, 5, 'D')"_s);
+    for (const char16_t* row : {u"2, 5, 'd'", u"3, 5, 'd'", u"3, 6, 'd'", u"4, 5, 'X'"})
+      db.execute(u"INSERT INTO Ereignis_DS VALUES ("_s + QString::fromUtf16(row) + u')');
+  }
+
+  Database db;
+};
+
+struct QueryCase {
+  const char16_t* sql;
+  QStringList expected;
+};
+
+TEST_F(Sql, TranslatesTheDialect) {
+  const QueryCase cases[] = {
+      // names that are SQLite keywords, bracketed and qualified names
+      {u"SELECT Index FROM T WHERE Counter = 1", {u"7"_s}},
+      {u"SELECT [T].[Index] FROM [T] WHERE [T].[Counter] = 2", {u"8"_s}},
+      {u"SELECT T!Index FROM T WHERE T.Counter = 3", {u"9"_s}},
+      // & joins texts; Null counts as the empty text
+      {u"SELECT Name & '-' & Index FROM T WHERE Counter = 4", {u"Muller-10"_s}},
+      {u"SELECT Notiz & 'x' FROM T WHERE Counter = 1", {u"x"_s}},
+      // True is -1, in Boolean and in Integer fields
+      {u"SELECT Counter FROM T WHERE Flag = True ORDER BY Counter", {u"1"_s, u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Marker = true ORDER BY Counter", {u"1"_s, u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Flag = False ORDER BY Counter", {u"2"_s, u"4"_s, u"5"_s}},
+      // literals are taken as they stand, pattern characters and & included
+      {u"SELECT Counter FROM T WHERE Name = 'O''Brien *#[&'", {u"1"_s}},
+      {u"SELECT Counter FROM T WHERE Name LIKE 'O''Brien [*][#][[]&'", {u"1"_s}},
+      {u"SELECT Counter FROM T WHERE Name = \"o'brien *#[&\"", {u"1"_s}},
+      // text comparison ignores case for every letter, umlauts included
+      {u"SELECT Counter FROM T WHERE Name = 'müller' ORDER BY Counter", {u"2"_s, u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Name = 'ÄRGER'", {u"5"_s}},
+      {u"SELECT Counter FROM T WHERE Name LIKE 'MÜ*' ORDER BY Counter", {u"2"_s, u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Name LIKE 'Ä*'", {u"5"_s}},
+      {u"SELECT Counter FROM T WHERE Name IN ('müller', 'ÄRGER') ORDER BY Counter", {u"2"_s, u"3"_s, u"5"_s}},
+      {u"SELECT Counter FROM T WHERE Name NOT LIKE '*ll*' ORDER BY Counter", {u"1"_s, u"5"_s}},
+      {u"SELECT Counter FROM T WHERE (Name <> 'muller') AND Marker = True ORDER BY Counter", {u"1"_s, u"3"_s}},
+      {u"SELECT Name FROM T WHERE Counter > 1 ORDER BY Name, Counter", {u"ärger"_s, u"Muller"_s, u"Müller"_s, u"MÜLLER"_s}},
+      {u"SELECT DISTINCT Name FROM T WHERE Name LIKE 'M*' ORDER BY Name", {u"Muller"_s, u"Müller"_s}},
+      {u"SELECT Count(*) FROM Ereignis_DS GROUP BY Ursprung ORDER BY Ursprung", {u"4"_s, u"1"_s}},
+      // date literals, month first; two-digit years 00..29 are 20xx
+      {u"SELECT Counter FROM T WHERE Datum = #3/15/1850#", {u"1"_s}},
+      {u"SELECT Counter FROM T WHERE Datum = #3-15-50#", {u"2"_s}},
+      {u"SELECT Counter FROM T WHERE Datum = #1-1-29#", {u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Datum > #1-1-1850# AND [Datum] < #12-31-1900# ORDER BY Counter", {u"1"_s, u"5"_s}},
+      // the grid filter's forms
+      {u"SELECT Counter FROM T WHERE ([T].[Gsort]  between '1850' AND '18509999') ORDER BY Counter", {u"1"_s, u"4"_s}},
+      {u"SELECT Counter FROM T WHERE ([T].[Name] LIKE 'm*') AND Marker = True ", {u"3"_s}},
+      {u"SELECT Counter FROM T WHERE Notiz IS NULL ORDER BY Counter", {u"1"_s, u"4"_s, u"5"_s}},
+      {u"SELECT Counter FROM T WHERE Notiz = ''", {u"3"_s}},
+      // a statement of the Parts, with its closing semicolon
+      {u"Select DISTINCT Quelle,Ursprung FROM Ereignis_DS WHERE ( Ursprung = 'D' OR Ursprung = 'd' ) AND Ziel = 5 ;",
+       {u"1|D"_s, u"2|d"_s, u"3|d"_s}},
+      // functions and operators
+      {u"SELECT IIf(Flag, 'j', 'n'), Nz(Notiz, '-'), Nz(Notiz) FROM T WHERE Counter = 1", {u"j|-|"_s}},
+      {u"SELECT Counter * 2 + 1, 7 / 2, 7 \\ 2, 7 MOD 3, 2 ^ 3, -2 ^ 2 FROM T WHERE Counter = 1", {u"3|3,5|3|1|8|-4"_s}},
+      {u"SELECT Left(Name, 2), Mid(Name, 2, 3), Right(Name, 0), Len(Name), UCase(Name), Trim('  a  ') FROM T WHERE Counter = 5",
+       {u"är|rge||5|ÄRGER|a"_s}},
+      {u"SELECT UCase('straße'), Val(' 12 3abc'), InStr(Name, 'LL') FROM T WHERE Counter = 2", {u"STRAßE|123|3"_s}},
+      {u"SELECT Year(Datum), Month(Datum), Day(Datum) FROM T WHERE Counter = 1", {u"1850|3|15"_s}},
+      {u"SELECT T.Name, E.Ziel FROM T INNER JOIN Ereignis_DS AS E ON T.Counter = E.Quelle WHERE E.Ursprung = 'X'", {u"Muller|5"_s}},
+      {u"SELECT E.* FROM Ereignis_DS AS E WHERE Quelle = 4", {u"4|5|X"_s}},
+      {u"SELECT TOP 2 Counter FROM T ORDER BY Counter DESC", {u"5"_s, u"4"_s}},
+  };
+  for (const QueryCase& c : cases) {
+    const QString sql = QString::fromUtf16(c.sql);
+    try {
+      EXPECT_EQ(rows(db, sql), c.expected) << sql.toStdString();
+    } catch (const Error& e) {
+      ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(Sql, RefusesWhatItDoesNotKnow) {
+  struct Case {
+    const char16_t* sql;
+    int error;
+  };
+  const Case cases[] = {
+      {u"SELECT * FROM T; DELETE FROM T", err::TrailingCharacters},
+      {u"UPDATE T SET Name = 'x'; DROP TABLE T", err::TrailingCharacters},
+      {u"ATTACH DATABASE 'x.db' AS y", err::InvalidStatement},
+      {u"PRAGMA table_info(T)", err::InvalidStatement},
+      {u"DROP TABLE T", err::InvalidStatement},
+      {u"SELECT * FROM T WHERE Nosuch = 1", err::TooFewParameters},
+      {u"SELECT * FROM Nosuch", err::TableNotFound},
+      {u"SELECT * FROM _dao_fields", err::TableNotFound},
+      {u"SELECT * FROM sqlite_schema", err::TableNotFound},
+      {u"SELECT load_extension('x') FROM T", err::UndefinedFunction},
+      {u"SELECT Format(Name, 'x') FROM T", err::UndefinedFunction},
+      {u"SELECT * FROM T UNION SELECT * FROM T", err::SyntaxErrorInExpression},
+      {u"SELECT * FROM T WHERE Counter IN (SELECT Counter FROM T)", err::SyntaxErrorInExpression},
+      {u"SELECT * FROM T WHERE Name = 'abc", err::SyntaxErrorInExpression},
+      {u"SELECT * FROM T WHERE Name = 'a' --", err::SyntaxErrorInExpression},
+      {u"SELECT * FROM T WHERE Datum = #13/13/2000#", err::SyntaxErrorInExpression},
+      {u"SELECT Counter FROM T AS a, T AS b", err::AmbiguousField},
+  };
+  for (const Case& c : cases) {
+    const QString sql = QString::fromUtf16(c.sql);
+    EXPECT_EQ(dao_test::errorOf([&] { db.openRecordset(sql); }), c.error) << sql.toStdString();
+  }
+  EXPECT_DAO_ERROR(db.execute(u"SELECT * FROM T"_s), err::CannotExecuteSelect);
+  EXPECT_DAO_ERROR(db.execute(u"DELETE FROM T; DELETE FROM Ereignis_DS"_s), err::TrailingCharacters);
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
+}
+
+TEST_F(Sql, StatementsKeepTheFieldRules) {
+  EXPECT_EQ(db.execute(u"UPDATE T SET Marker = 0 WHERE Marker = True"_s), 2);
+  EXPECT_EQ(db.recordsAffected(), 2);
+  db.execute(u"UPDATE T SET Flag = 5 WHERE Counter = 2"_s);
+  db.execute(u"UPDATE T SET Counter = 0.1 + 0.2 WHERE Counter = 5"_s);
+  EXPECT_EQ(rows(db, u"SELECT Flag FROM T WHERE Counter = 2"_s), QStringList{u"True"_s});
+  Recordset r = db.openRecordset(u"SELECT Counter, Flag FROM T WHERE Counter < 1"_s);
+  EXPECT_EQ(r.value(0), Value::fromCurrencyUnits(3000));
+  EXPECT_EQ(r.value(1).toInt(), 0);
+
+  struct Case {
+    const char16_t* sql;
+    int error;
+  };
+  const Case cases[] = {
+      {u"UPDATE T SET Name = 'a' WHERE Counter = 1", 0},
+      {u"UPDATE T SET Name = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaX' WHERE Counter > 1", err::FieldTooSmall},
+      {u"INSERT INTO T (Counter, Name) VALUES (9, '')", err::ZeroLengthText},
+      {u"INSERT INTO T (Counter, Name) VALUES (2, 'again')", err::DuplicateKey},
+      {u"INSERT INTO T (Name) VALUES ('no key')", err::NullInIndex},
+      {u"UPDATE T SET Index = 40000", err::NumericOverflow},
+      {u"UPDATE T SET Datum = 'no date'", err::ConversionError},
+      {u"INSERT INTO T (Counter, Nosuch) VALUES (1, 2)", err::UnknownInsertField},
+      {u"INSERT INTO T (Counter, Name) VALUES (1)", err::ValueCountMismatch},
+  };
+  for (const Case& c : cases) {
+    const QString sql = QString::fromUtf16(c.sql);
+    EXPECT_EQ(dao_test::errorOf([&] { db.execute(sql); }), c.error) << sql.toStdString();
+  }
+  // A failing statement changes nothing, not even the rows before the failing one.
+  EXPECT_EQ(rows(db, u"SELECT Name FROM T WHERE Counter IN (1, 2) ORDER BY Counter"_s), (QStringList{u"a"_s, u"Müller"_s}));
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
+}
+
+TEST_F(Sql, ParametersCarryOutsideValuesAsValues) {
+  const QString hostile = u"x'); DELETE FROM T; --"_s;
+  db.execute(u"UPDATE T SET Name = ? WHERE Counter = ?"_s, {hostile, 1});
+  Recordset r = db.openRecordset(u"SELECT Name FROM T WHERE Name = ? OR Counter = ?"_s, {hostile, 99});
+  EXPECT_EQ(r.recordCount(), 1);
+  EXPECT_EQ(r.value(0).toString(), hostile);
+  EXPECT_DAO_ERROR(db.execute(u"UPDATE T SET Name = ? WHERE Counter = ?"_s, {u"y"_s}), err::TooFewParameters);
+}
+
+TEST_F(Sql, PrefixLikeUsesTheFieldsIndex) {
+  bool readOnly = false;
+  sqlite3* raw = openConnection(tree.file(u"people.mdb"_s), true, &readOnly);
+  Schema schema;
+  schema.load(raw);
+  const auto t = translateStatement(u"SELECT Counter FROM T WHERE Name LIKE 'Mü*'"_s, schema);
+  EXPECT_TRUE(t->sql.contains(u"\"T\".\"Name\" >= 'Mü'"_s)) << t->sql.toStdString();
+  const auto literal = translateStatement(u"SELECT Counter FROM T WHERE Name = 'O''Brien *#[&'"_s, schema);
+  EXPECT_TRUE(literal->sql.contains(u"'O''Brien *#[&'"_s)) << literal->sql.toStdString();
+
+  Statement plan = prepare(raw, u"EXPLAIN QUERY PLAN "_s + t->sql);
+  QString detail;
+  while (step(raw, plan.get())) detail += columnText(plan.get(), 3) + u'\n';
+  plan = Statement();
+  sqlite3_close_v2(raw);
+  EXPECT_TRUE(detail.contains(u"USING INDEX"_s)) << detail.toStdString();
+}
+
+}  // namespace
