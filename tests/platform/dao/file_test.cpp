@@ -1,0 +1,189 @@
+// Database files: where they open read-only, their logs, compaction, the integrity check,
+// copies and files held elsewhere.
+#include "tests/platform/dao/dao_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <grp.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace dao;
+
+namespace {
+
+class Files : public dao_test::DaoTest {
+ protected:
+  // A table "Languages" with `count` rows, keyed by "Counter".
+  Database languages(const QString& name, int count) {
+    Database db = create(name);
+    addTable(db, u"Languages"_s, {{u"Counter"_s, FieldType::Long}, {u"Deutsch"_s, FieldType::Text, 255}},
+             {{u"Counter"_s, {u"Counter"_s}, true, true}});
+    engine().defaultWorkspace().beginTrans();
+    for (int i = 1; i <= count; ++i)
+      db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, u"Text Nummer %1 mit etwas Länge"_s.arg(i)});
+    engine().defaultWorkspace().commitTrans();
+    return db;
+  }
+
+  bool exists(const QString& name) const { return QFileInfo::exists(tree.file(name)); }
+};
+
+// The check that runs in the unprivileged child: open the table, read it, leave no log.
+int readLanguageTableAsIs(const QString& path) {
+  try {
+    Database db = engine().defaultWorkspace().openDatabase(path);
+    if (!db.isReadOnly()) return 10;
+    Recordset rs = db.openRecordset(u"Languages"_s);
+    rs.setIndex(u"Counter"_s);
+    rs.seek(u"="_s, {u"2"_s});
+    if (rs.noMatch() || !rs.value(u"Deutsch"_s).toString().startsWith(u"Text Nummer 2"_s)) return 11;
+    if (QFileInfo::exists(path + u"-wal"_s) || QFileInfo::exists(path + u"-shm"_s) || QFileInfo::exists(path + u"-journal"_s)) return 12;
+    if (dao_test::errorOf([&] { db.execute(u"DELETE FROM Languages"_s); }) != err::ReadOnly) return 14;
+    db.close();
+  } catch (const Error&) {
+    return 13;
+  }
+  return 0;
+}
+
+TEST_F(Files, ALanguageTableOpensFromAFolderItCannotWrite) {
+  const QString folder = tree.mkdir(u"program"_s);
+  languages(u"program/language.mdb"_s, 3).close();
+  ::chmod(QFile::encodeName(tree.path()).constData(), 0755);
+  ::chmod(QFile::encodeName(folder).constData(), 0555);
+  const QString path = tree.file(u"program/language.mdb"_s);
+
+  if (::geteuid() != 0) {
+    EXPECT_EQ(readLanguageTableAsIs(path), 0);
+  } else {
+    // Root writes anywhere, so the check runs as an unprivileged user in a child process.
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no unprivileged user to run as";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(77);
+      ::_exit(readLanguageTableAsIs(path));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot change to an unprivileged user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+  EXPECT_FALSE(exists(u"program/language.mdb-wal"_s));
+  EXPECT_FALSE(exists(u"program/language.mdb-shm"_s));
+  ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+TEST_F(Files, OnlyHostDatabasesKeepAWriteAheadLog) {
+  Database host = languages(u"family.KV5"_s, 2);
+  Database other = languages(u"side.mdb"_s, 2);
+  EXPECT_TRUE(exists(u"family.KV5-wal"_s));
+  EXPECT_FALSE(exists(u"side.mdb-wal"_s));
+  host.close();
+  EXPECT_FALSE(exists(u"family.KV5-wal"_s));  // the log is folded in when the last user closes
+  Database ro = engine().defaultWorkspace().openDatabase(tree.file(u"family.KV5"_s), false, true);
+  EXPECT_TRUE(ro.isReadOnly());
+  EXPECT_EQ(ro.openRecordset(u"Languages"_s).recordCount(), 2);
+}
+
+TEST_F(Files, CompactionWritesASmallerEqualFile) {
+  Database db = languages(u"big.mdb"_s, 4000);
+  db.tableDef(u"Languages"_s).appendIndex({u"Text"_s, {u"Deutsch"_s}});
+  db.execute(u"DELETE FROM Languages WHERE Counter MOD 2 = 0"_s);
+  const QList<FieldDef> fields = db.tableDef(u"Languages"_s).fields();
+  const QList<IndexDef> indexes = db.tableDef(u"Languages"_s).indexes();
+  const QStringList before = rows(db, u"SELECT * FROM Languages ORDER BY Counter"_s);
+  db.close();
+
+  engine().compactDatabase(tree.file(u"big.mdb"_s), tree.file(u"small.mdb"_s));
+  EXPECT_LT(QFileInfo(tree.file(u"small.mdb"_s)).size(), QFileInfo(tree.file(u"big.mdb"_s)).size() * 3 / 4);
+  engine().repairDatabase(tree.file(u"small.mdb"_s));
+  Database small = open(u"small.mdb"_s);
+  EXPECT_EQ(rows(small, u"SELECT * FROM Languages ORDER BY Counter"_s), before);
+  EXPECT_EQ(small.tableDef(u"Languages"_s).fields(), fields);
+  EXPECT_EQ(small.tableDef(u"Languages"_s).indexes(), indexes);
+  small.close();
+
+  EXPECT_DAO_ERROR(engine().compactDatabase(tree.file(u"big.mdb"_s), tree.file(u"small.mdb"_s)), err::DatabaseExists);
+  EXPECT_DAO_ERROR(engine().compactDatabase(tree.file(u"none.mdb"_s), tree.file(u"x.mdb"_s)), err::FileNotFound);
+  Database again = open(u"big.mdb"_s);
+  EXPECT_DAO_ERROR(engine().compactDatabase(tree.file(u"big.mdb"_s), tree.file(u"x.mdb"_s)), err::FileInUse);
+  EXPECT_DAO_ERROR(engine().repairDatabase(tree.file(u"big.mdb"_s)), err::FileInUse);
+  EXPECT_FALSE(exists(u"x.mdb"_s));
+}
+
+TEST_F(Files, ACopyHoldsWhatTheLogHolds) {
+  Database writer = languages(u"live.KV5"_s, 10);
+  writer.execute(u"INSERT INTO Languages VALUES (99, 'nur im Log')"_s);
+  ASSERT_GT(QFileInfo(tree.file(u"live.KV5-wal"_s)).size(), 0);
+
+  tree.write(u"copy.KV5"_s, "an older file in the way");
+  engine().copyDatabase(tree.file(u"live.KV5"_s), tree.file(u"copy.KV5"_s));
+  writer.close();
+  Database copy = open(u"copy.KV5"_s);
+  EXPECT_EQ(rows(copy, u"SELECT Deutsch FROM Languages WHERE Counter = 99"_s), QStringList{u"nur im Log"_s});
+  EXPECT_EQ(copy.openRecordset(u"Languages"_s).recordCount(), 11);
+  EXPECT_DAO_ERROR(engine().copyDatabase(tree.file(u"live.KV5"_s), tree.file(u"copy.KV5"_s)), err::FileInUse);
+  EXPECT_DAO_ERROR(engine().copyDatabase(tree.file(u"none.KV5"_s), tree.file(u"c.KV5"_s)), err::FileNotFound);
+  EXPECT_DAO_ERROR(engine().copyDatabase(tree.file(u"live.KV5"_s), tree.file(u"no/folder/c.KV5"_s)), err::InvalidPath);
+  EXPECT_EQ(QDir(tree.path()).entryList({u"*copy-*"_s}), QStringList());
+}
+
+TEST_F(Files, DamagedAndForeignFiles) {
+  languages(u"damaged.mdb"_s, 2000).close();
+  {
+    QFile f(tree.file(u"damaged.mdb"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(4096 * 4, '\x5a'));
+  }
+  try {
+    engine().repairDatabase(tree.file(u"damaged.mdb"_s));
+    ADD_FAILURE() << "the damage went unnoticed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::CannotOpenDatabase);
+    EXPECT_TRUE(e.description().contains(tree.file(u"damaged.mdb"_s)));
+  }
+  EXPECT_DAO_ERROR(engine().compactDatabase(tree.file(u"damaged.mdb"_s), tree.file(u"out.mdb"_s)), err::CannotOpenDatabase);
+
+  tree.write(u"text.mdb"_s, "this is no database");
+  EXPECT_DAO_ERROR(open(u"text.mdb"_s), err::UnrecognizedFormat);
+  EXPECT_DAO_ERROR(open(u"missing.mdb"_s), err::FileNotFound);
+  EXPECT_DAO_ERROR(open(u"no/folder/missing.mdb"_s), err::InvalidPath);
+  EXPECT_DAO_ERROR(create(u"text.mdb"_s), err::DatabaseExists);
+}
+
+TEST_F(Files, AFileHeldExclusivelyRaises3356AtTheOpen) {
+  languages(u"held.KV5"_s, 1).close();
+  Database held = engine().defaultWorkspace().openDatabase(tree.file(u"held.KV5"_s), true);
+  EXPECT_TRUE(held.isExclusive());
+  try {
+    open(u"held.KV5"_s);
+    ADD_FAILURE() << "opened a file held exclusively";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::FileInUse);
+    EXPECT_TRUE(e.description().contains(u"held.KV5"_s));
+  }
+  held.close();
+  open(u"held.KV5"_s).close();
+
+  // Another program's exclusive lock, outside this layer.
+  languages(u"other.mdb"_s, 1).close();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(tree.file(u"other.mdb"_s)).constData(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_DAO_ERROR(open(u"other.mdb"_s), err::FileInUse);
+  sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+  open(u"other.mdb"_s).close();
+}
+
+}  // namespace
