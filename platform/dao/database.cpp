@@ -33,7 +33,7 @@ bool isHostDatabase(const QString& path) { return path.endsWith(u".KV5"_s, Qt::C
 
 }  // namespace
 
-std::shared_ptr<DatabaseImpl> DatabaseImpl::open(WorkspaceImpl* workspace, const QString& path, bool exclusive, bool readOnly) {
+std::shared_ptr<DatabaseImpl> DatabaseImpl::open(std::shared_ptr<WorkspaceImpl> workspace, const QString& path, bool exclusive, bool readOnly) {
   checkDatabaseFile(path);
   std::shared_ptr<DatabaseImpl> d(new DatabaseImpl(workspace, path));
   d->connect(exclusive, readOnly, false);
@@ -41,7 +41,7 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::open(WorkspaceImpl* workspace, const
   return d;
 }
 
-std::shared_ptr<DatabaseImpl> DatabaseImpl::create(WorkspaceImpl* workspace, const QString& path) {
+std::shared_ptr<DatabaseImpl> DatabaseImpl::create(std::shared_ptr<WorkspaceImpl> workspace, const QString& path) {
   const QFileInfo info(path);
   if (info.exists()) raise(err::DatabaseExists);
   if (!info.absoluteDir().exists()) raise(err::InvalidPath, {path});

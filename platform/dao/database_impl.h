@@ -27,8 +27,8 @@ class WorkspaceImpl {
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
  public:
-  static std::shared_ptr<DatabaseImpl> open(WorkspaceImpl* workspace, const QString& path, bool exclusive, bool readOnly);
-  static std::shared_ptr<DatabaseImpl> create(WorkspaceImpl* workspace, const QString& path);
+  static std::shared_ptr<DatabaseImpl> open(std::shared_ptr<WorkspaceImpl> workspace, const QString& path, bool exclusive, bool readOnly);
+  static std::shared_ptr<DatabaseImpl> create(std::shared_ptr<WorkspaceImpl> workspace, const QString& path);
   ~DatabaseImpl();
   DatabaseImpl(const DatabaseImpl&) = delete;
   DatabaseImpl& operator=(const DatabaseImpl&) = delete;
@@ -78,13 +78,13 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   };
 
  private:
-  DatabaseImpl(WorkspaceImpl* workspace, QString path) : workspace_(workspace), path_(std::move(path)) {}
+  DatabaseImpl(std::shared_ptr<WorkspaceImpl> workspace, QString path) : workspace_(std::move(workspace)), path_(std::move(path)) {}
   void connect(bool exclusive, bool readOnly, bool create);
   void beginSchemaChange();
   void endSchemaChange(bool ok);
   static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
 
-  WorkspaceImpl* workspace_;
+  std::shared_ptr<WorkspaceImpl> workspace_;  // kept alive by its databases, which may outlive the engine
   QString path_;
   sqlite3* db_ = nullptr;
   bool readOnly_ = false;

@@ -1,16 +1,85 @@
-// Dynasets and snapshots: the rows of a query, read when it is opened (or requeried). A
-// dynaset over one table can be written; a row changed through the database since it was
-// read is read again when it becomes current, and one deleted meanwhile reads as deleted.
+// Dynasets and snapshots: the rows of a query. Read forward, a dynaset steps its statement
+// and reads the current row straight from it; anything else (moving back, finding, counting,
+// writing through the database) first stores the rows, packed, so the set stays as it was.
+// A dynaset over one table can be written; a stored row changed through the database since
+// is read again when it becomes current, and one deleted meanwhile reads as deleted.
 #include "platform/dao/error_text.h"
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
 namespace dao {
 namespace {
+
+// The rows as read, packed as SQLite stored them: a storage class byte, then eight bytes of
+// number, or a length and the UTF-8 text. Values are made from them only when they are read.
+class RowStore {
+ public:
+  void clear(size_t width) {
+    width_ = width;
+    bytes_.clear();
+    offsets_.clear();
+  }
+
+  void append(sqlite3_stmt* s, int firstColumn) {
+    for (size_t c = 0; c < width_; ++c) {
+      const int column = firstColumn + static_cast<int>(c);
+      offsets_.push_back(bytes_.size());
+      const int storage = sqlite3_column_type(s, column);
+      bytes_.push_back(static_cast<char>(storage));
+      if (storage == SQLITE_INTEGER) put(sqlite3_column_int64(s, column));
+      else if (storage == SQLITE_FLOAT) put(sqlite3_column_double(s, column));
+      else if (storage != SQLITE_NULL) {
+        bytes_.back() = SQLITE_TEXT;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        const auto length = static_cast<std::int32_t>(sqlite3_column_bytes(s, column));
+        put(length);
+        bytes_.insert(bytes_.end(), text, text + length);
+      }
+    }
+  }
+
+  size_t rows() const { return width_ ? offsets_.size() / width_ : 0; }
+
+  StoredCell cell(size_t row, size_t column) const {
+    const char* p = bytes_.data() + offsets_[row * width_ + column];
+    StoredCell c;
+    c.storage = static_cast<unsigned char>(*p++);
+    if (c.storage == SQLITE_INTEGER) std::memcpy(&c.integer, p, sizeof c.integer);
+    else if (c.storage == SQLITE_FLOAT) std::memcpy(&c.real, p, sizeof c.real);
+    else if (c.storage == SQLITE_TEXT) {
+      std::int32_t length = 0;
+      std::memcpy(&length, p, sizeof length);
+      c.length = length;
+      c.text = p + sizeof length;
+    }
+    return c;
+  }
+
+ private:
+  template <typename T>
+  void put(T v) {
+    const char* raw = reinterpret_cast<const char*>(&v);
+    bytes_.insert(bytes_.end(), raw, raw + sizeof v);
+  }
+  size_t width_ = 0;
+  std::vector<char> bytes_;
+  std::vector<size_t> offsets_;
+};
+
+void bindCell(sqlite3_stmt* s, int index, const StoredCell& c) {
+  switch (c.storage) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(s, index, c.integer); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(s, index, c.real); break;
+    case SQLITE_TEXT: sqlite3_bind_text(s, index, c.text, c.length, SQLITE_STATIC); break;
+    default: sqlite3_bind_null(s, index);
+  }
+}
 
 class Dynaset final : public RecordsetImpl {
  public:
@@ -20,19 +89,23 @@ class Dynaset final : public RecordsetImpl {
     columns_ = query_->columns;
     width_ = columns_.size();
     updatable_ = type != RecordsetType::Snapshot && query_->hasRowid;
-    load();
-    first();
+    start();
   }
 
   bool updatable() const override { return updatable_; }
 
   void moveFirst() override {
     discardEdit();
+    if (streaming_) {
+      if (pos_ != 0 || eof_) start();
+      return;
+    }
     first();
   }
 
   void moveLast() override {
     discardEdit();
+    store();
     const qint64 p = live(rows() - 1, -1);
     if (p < 0) return empty();
     at(p);
@@ -41,6 +114,14 @@ class Dynaset final : public RecordsetImpl {
   void moveNext() override {
     discardEdit();
     if (eof_) raise(err::NoCurrentRecord);
+    if (streaming_) {
+      ++pos_;
+      if (!step(db_->db(), statement_.get())) {
+        sqlite3_reset(statement_.get());
+        eof_ = true;
+      }
+      return;
+    }
     const qint64 p = live(pos_ + 1, 1);
     if (p < 0) {
       pos_ = rows();
@@ -54,6 +135,7 @@ class Dynaset final : public RecordsetImpl {
   void movePrevious() override {
     discardEdit();
     if (bof_) raise(err::NoCurrentRecord);
+    store();
     const qint64 p = live(pos_ - 1, -1);
     if (p < 0) {
       pos_ = -1;
@@ -66,10 +148,17 @@ class Dynaset final : public RecordsetImpl {
 
   bool eof() const override { return eof_; }
   bool bof() const override { return bof_; }
-  qint64 recordCount() override { return liveRows_; }
+
+  qint64 recordCount() override {
+    store();
+    return liveRows_;
+  }
+
+  void detach() override { store(); }
 
   void find(Find direction, const QString& criteria) override {
     discardEdit();
+    store();
     if (criteria != criteriaText_ || !criteriaStatement_) {
       criteria_ = translateCriteria(criteria, columns_);
       criteriaStatement_ = prepare(db_->db(), criteria_.sql);
@@ -87,8 +176,11 @@ class Dynaset final : public RecordsetImpl {
     for (qint64 r = start; r >= 0 && r < rows(); r += stepBy) {
       if (deleted_[r]) continue;
       sqlite3_reset(s);
-      for (size_t i = 0; i < criteria_.boundColumns.size(); ++i)
-        bindValue(s, static_cast<int>(i + 1), cell(r, criteria_.boundColumns[i]));
+      for (size_t i = 0; i < criteria_.boundColumns.size(); ++i) {
+        const int column = criteria_.boundColumns[i];
+        if (const auto it = patched_.find(r); it != patched_.end()) bindValue(s, static_cast<int>(i + 1), it->second[column]);
+        else bindCell(s, static_cast<int>(i + 1), store_.cell(r, column));
+      }
       step(db_->db(), s);
       const bool match = sqlite3_column_int(s, 0) != 0;
       sqlite3_reset(s);
@@ -103,13 +195,13 @@ class Dynaset final : public RecordsetImpl {
 
   void requery() override {
     discardEdit();
-    load();
-    first();
+    start();
   }
 
   void deleteRecord() override {
     requireWritable();
     discardEdit();
+    store();
     requireCurrentRow();
     db_->beforeWrite();
     sqlite3_stmt* s = prepared(delete_, u"DELETE FROM "_s + quoteName(query_->baseTable->name) + u" WHERE rowid = ?1"_s);
@@ -129,13 +221,16 @@ class Dynaset final : public RecordsetImpl {
   const QString& writtenTable() const override { return query_->baseTable->name; }
 
   void requireCurrentRow() override {
-    if (bof_ || eof_ || pos_ < 0 || pos_ >= rows()) raise(err::NoCurrentRecord);
+    if (bof_ || eof_) raise(err::NoCurrentRecord);
+    if (streaming_) return;
+    if (pos_ < 0 || pos_ >= rows()) raise(err::NoCurrentRecord);
     if (!deleted_[pos_] && updatable_ && stamps_[pos_] != db_->changeCount()) refetch(pos_);
     if (deleted_[pos_]) raise(err::RecordDeleted);
   }
 
   Value currentValue(int column) override {
     requireCurrentRow();
+    if (streaming_) return read(statement_.get(), column + (query_->hasRowid ? 1 : 0), column);
     return cell(pos_, column);
   }
 
@@ -159,7 +254,7 @@ class Dynaset final : public RecordsetImpl {
     db_->afterWrite();
     // A row added through the dynaset joins its rows at the end.
     rowids_.push_back(sqlite3_last_insert_rowid(db_->db()));
-    for (const Value& v : values) cells_.push_back(v);
+    patched_[rows()] = values;
     stamps_.push_back(0);
     deleted_.push_back(0);
     ++liveRows_;
@@ -189,7 +284,7 @@ class Dynaset final : public RecordsetImpl {
     step(db_->db(), s);
     sqlite3_reset(s);
     db_->afterWrite();
-    for (size_t c = 0; c < width_; ++c) cells_[pos_ * width_ + c] = values[c];
+    patched_[pos_] = values;
     refetch(pos_);
   }
 
@@ -200,7 +295,12 @@ class Dynaset final : public RecordsetImpl {
 
  private:
   qint64 rows() const { return static_cast<qint64>(deleted_.size()); }
-  const Value& cell(qint64 row, int column) const { return cells_[row * width_ + column]; }
+  Value cell(qint64 row, int column) const {
+    if (const auto it = patched_.find(row); it != patched_.end()) return it->second[column];
+    const OutputColumn& c = columns_[column];
+    const StoredCell stored = store_.cell(static_cast<size_t>(row), static_cast<size_t>(column));
+    return c.typed ? readCell(stored, c.type) : readUntypedCell(stored);
+  }
 
   // Each field of the base table once, as the first column that shows it.
   std::vector<int> writtenColumns() const {
@@ -226,19 +326,57 @@ class Dynaset final : public RecordsetImpl {
     return c.typed ? readValue(v, c.type) : readUntyped(v);
   }
 
-  void load() {
+  sqlite3_stmt* execute() {
     sqlite3_stmt* s = prepared(statement_, query_->sql);
     sqlite3_reset(s);
     for (size_t i = 0; i < parameters_.size(); ++i) bindValue(s, static_cast<int>(i + 1), parameters_[i]);
-    cells_.clear();
-    rowids_.clear();
+    return s;
+  }
+
+  // Runs the query and stands on its first row, reading forward from the statement.
+  void start() {
+    sqlite3_stmt* s = execute();
+    storeRows(0);
+    if (step(db_->db(), s)) {
+      streaming_ = true;
+      at(0);
+    } else {
+      sqlite3_reset(s);
+      streaming_ = false;
+      empty();
+    }
+  }
+
+  // Keeps the rows, so that the dynaset can move anywhere and a write cannot change its set.
+  void store() {
+    if (!streaming_) return;
     const int offset = query_->hasRowid ? 1 : 0;
-    while (step(db_->db(), s)) {
+    clearRows();
+    sqlite3_stmt* s = statement_.get();
+    bool more = true;  // standing on the first row: keep it and the rest
+    if (pos_ != 0 || eof_) {
+      s = execute();  // the rows already passed were not kept: read them all again
+      more = step(db_->db(), s);
+    }
+    while (more) {
       if (offset) rowids_.push_back(sqlite3_column_int64(s, 0));
-      for (size_t c = 0; c < width_; ++c) cells_.push_back(read(s, static_cast<int>(c) + offset, static_cast<int>(c)));
+      store_.append(s, offset);
+      more = step(db_->db(), s);
     }
     sqlite3_reset(s);
-    const size_t n = width_ ? cells_.size() / width_ : 0;
+    storeRows(store_.rows());
+    streaming_ = false;
+    if (eof_) pos_ = rows();
+  }
+
+  void clearRows() {
+    store_.clear(width_);
+    patched_.clear();
+    rowids_.clear();
+  }
+
+  void storeRows(size_t n) {
+    if (n == 0) clearRows();
     stamps_.assign(n, db_->changeCount());
     deleted_.assign(n, 0);
     liveRows_ = static_cast<qint64>(n);
@@ -251,7 +389,9 @@ class Dynaset final : public RecordsetImpl {
     sqlite3_reset(s);
     sqlite3_bind_int64(s, 1, rowids_[row]);
     if (step(db_->db(), s)) {
-      for (size_t c = 0; c < width_; ++c) cells_[row * width_ + c] = read(s, static_cast<int>(c), static_cast<int>(c));
+      std::vector<Value> values;
+      for (size_t c = 0; c < width_; ++c) values.push_back(read(s, static_cast<int>(c), static_cast<int>(c)));
+      patched_[row] = std::move(values);
     } else if (!deleted_[row]) {
       deleted_[row] = 1;
       --liveRows_;
@@ -286,13 +426,15 @@ class Dynaset final : public RecordsetImpl {
   std::vector<Value> parameters_;
   size_t width_ = 0;
   bool updatable_ = false;
-  std::vector<Value> cells_;
+  RowStore store_;
+  std::unordered_map<qint64, std::vector<Value>> patched_;  // rows read again or written since
   std::vector<qint64> rowids_;
   std::vector<quint64> stamps_;
   std::vector<char> deleted_;
   qint64 liveRows_ = 0;
   qint64 pos_ = -1;
   bool bof_ = true, eof_ = true;
+  bool streaming_ = false;  // standing on row pos_ of the running statement; nothing stored
   Statement statement_, refetch_, criteriaStatement_, insert_, delete_;
   std::map<QString, Statement> updates_;
   QString criteriaText_;

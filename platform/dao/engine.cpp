@@ -72,6 +72,7 @@ sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readO
 
 bool isOpenInProcess(const QString& path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty()) return false;
   for (const Workspace& w : Engine::instance().workspaces()) {
     for (const Database& d : w.databases())
       if (QFileInfo(d.name()).canonicalFilePath() == canonical) return true;
@@ -90,12 +91,12 @@ int Workspace::index() const {
 
 Database Workspace::openDatabase(const QString& path, bool exclusive, bool readOnly) {
   if (!impl_) raise(err::ObjectNotSet);
-  return Database(DatabaseImpl::open(impl_.get(), path, exclusive, readOnly));
+  return Database(DatabaseImpl::open(impl_, path, exclusive, readOnly));
 }
 
 Database Workspace::createDatabase(const QString& path) {
   if (!impl_) raise(err::ObjectNotSet);
-  return Database(DatabaseImpl::create(impl_.get(), path));
+  return Database(DatabaseImpl::create(impl_, path));
 }
 
 QList<Database> Workspace::databases() const {
@@ -140,7 +141,11 @@ void Workspace::close() {
 
 // The engine.
 
-Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {}
+Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {
+  // No memory statistics: they take a lock on every allocation. Refused (harmlessly) when the
+  // library was already in use.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
 
 Engine& Engine::instance() {
   static Engine engine;

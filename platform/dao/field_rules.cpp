@@ -95,7 +95,7 @@ void checkWrite(const FieldMeta& field, const QString& table, const Value& value
   if (field.required && value.isNull()) raise(err::NullInIndex);
 }
 
-void bindValue(sqlite3_stmt* s, int index, const Value& value) {
+void bindValue(sqlite3_stmt* s, int index, const Value& value, bool copy) {
   switch (value.type()) {
     case Value::Type::Null: sqlite3_bind_null(s, index); return;
     case Value::Type::Boolean:
@@ -116,7 +116,12 @@ void bindValue(sqlite3_stmt* s, int index, const Value& value) {
       return;
     }
     case Value::Type::Text: {
-      const QByteArray utf8 = value.toString().toUtf8();
+      const QString& text = value.text();
+      if (!copy) {
+        sqlite3_bind_text16(s, index, text.utf16(), static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+        return;
+      }
+      const QByteArray utf8 = text.toUtf8();
       sqlite3_bind_text(s, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
       return;
     }
@@ -151,11 +156,26 @@ void resultValue(sqlite3_context* ctx, const Value& value) {
   }
 }
 
-Value readValue(sqlite3_value* v, FieldType type) {
-  switch (sqlite3_value_type(v)) {
+StoredCell storedCell(sqlite3_value* v) {
+  StoredCell c;
+  c.storage = sqlite3_value_type(v);
+  switch (c.storage) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER: c.integer = sqlite3_value_int64(v); break;
+    case SQLITE_FLOAT: c.real = sqlite3_value_double(v); break;
+    default:
+      c.storage = SQLITE_TEXT;
+      c.text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      c.length = sqlite3_value_bytes(v);
+  }
+  return c;
+}
+
+Value readCell(const StoredCell& cell, FieldType type) {
+  switch (cell.storage) {
     case SQLITE_NULL: return type == FieldType::Boolean ? Value(false) : Value();
     case SQLITE_INTEGER: {
-      const std::int64_t i = sqlite3_value_int64(v);
+      const std::int64_t i = cell.integer;
       switch (type) {
         case FieldType::Boolean: return Value(i != 0);
         case FieldType::Byte: return Value::fromByte(static_cast<int>(i));
@@ -170,7 +190,7 @@ Value readValue(sqlite3_value* v, FieldType type) {
       break;
     }
     case SQLITE_FLOAT: {
-      const double d = sqlite3_value_double(v);
+      const double d = cell.real;
       switch (type) {
         case FieldType::Boolean: return Value(d != 0);
         case FieldType::Byte:
@@ -186,24 +206,18 @@ Value readValue(sqlite3_value* v, FieldType type) {
     }
     default: break;
   }
-  const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  return Value(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+  return Value(QString::fromUtf8(cell.text, cell.length));
 }
 
-Value readUntyped(sqlite3_value* v) {
-  switch (sqlite3_value_type(v)) {
+Value readUntypedCell(const StoredCell& cell) {
+  switch (cell.storage) {
     case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: {
-      const std::int64_t i = sqlite3_value_int64(v);
-      if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max())
-        return Value(static_cast<int>(i));
-      return Value(static_cast<double>(i));
-    }
-    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
-    default: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-      return Value(QString::fromUtf8(p, sqlite3_value_bytes(v)));
-    }
+    case SQLITE_INTEGER:
+      if (cell.integer >= std::numeric_limits<std::int32_t>::min() && cell.integer <= std::numeric_limits<std::int32_t>::max())
+        return Value(static_cast<int>(cell.integer));
+      return Value(static_cast<double>(cell.integer));
+    case SQLITE_FLOAT: return Value(cell.real);
+    default: return Value(QString::fromUtf8(cell.text, cell.length));
   }
 }
 

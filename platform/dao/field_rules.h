@@ -18,11 +18,26 @@ Value coerceToField(const FieldMeta& field, const Value& value);
 // AllowZeroLength, 3058 for Null in a field of the primary index.
 void checkWrite(const FieldMeta& field, const QString& table, const Value& value);
 
-void bindValue(sqlite3_stmt* s, int index, const Value& value);
+// Binds a copy of the value. A statement that is run to its end at once may bind texts
+// without a copy (copy false): the value must then live until the statement is reset, and
+// the bindings are cleared with it.
+void bindValue(sqlite3_stmt* s, int index, const Value& value, bool copy = true);
 void resultValue(sqlite3_context* ctx, const Value& value);
-Value readValue(sqlite3_value* v, FieldType type);
+
+// A value as SQLite stores it, without conversion: its storage class and content.
+struct StoredCell {
+  int storage = SQLITE_NULL;  // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT or SQLITE_TEXT
+  std::int64_t integer = 0;
+  double real = 0;
+  const char* text = nullptr;  // UTF-8, not terminated
+  int length = 0;
+};
+StoredCell storedCell(sqlite3_value* v);
+Value readCell(const StoredCell& cell, FieldType type);
 // A value without a field to give it a type: integers as Long (Double beyond 32 bits),
 // reals as Double, texts as Text.
-Value readUntyped(sqlite3_value* v);
+Value readUntypedCell(const StoredCell& cell);
+inline Value readValue(sqlite3_value* v, FieldType type) { return readCell(storedCell(v), type); }
+inline Value readUntyped(sqlite3_value* v) { return readUntypedCell(storedCell(v)); }
 
 }  // namespace dao

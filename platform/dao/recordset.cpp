@@ -129,6 +129,35 @@ Field Recordset::field(const QString& name) const {
 }
 
 bool Recordset::hasField(const QString& name) const { return live().columnPosition(name) >= 0; }
+
+namespace {
+int checkedPosition(const RecordsetImpl& rs, int position) {
+  if (position < 0 || position >= static_cast<int>(rs.columns().size())) raise(err::ItemNotFound);
+  return position;
+}
+int namedPosition(const RecordsetImpl& rs, const QString& name) {
+  const int p = rs.columnPosition(name);
+  if (p < 0) raise(err::ItemNotFound);
+  return p;
+}
+}  // namespace
+
+Value Recordset::value(const QString& name) const {
+  RecordsetImpl& rs = live();
+  return rs.value(namedPosition(rs, name));
+}
+Value Recordset::value(int position) const {
+  RecordsetImpl& rs = live();
+  return rs.value(checkedPosition(rs, position));
+}
+void Recordset::setValue(const QString& name, const Value& v) {
+  RecordsetImpl& rs = live();
+  rs.setValue(namedPosition(rs, name), v);
+}
+void Recordset::setValue(int position, const Value& v) {
+  RecordsetImpl& rs = live();
+  rs.setValue(checkedPosition(rs, position), v);
+}
 QString Recordset::index() const { return live().index(); }
 void Recordset::setIndex(const QString& name) { live().setIndex(name); }
 void Recordset::seek(const QString& comparison, const std::vector<Value>& keys) { live().seek(comparison, keys); }

@@ -43,10 +43,10 @@ class Recordset {
   Field field(int position) const;          // 3265 out of range
   Field field(const QString& name) const;   // case-insensitive; 3265 when missing
   bool hasField(const QString& name) const;
-  Value value(const QString& name) const { return field(name).value(); }
-  Value value(int position) const { return field(position).value(); }
-  void setValue(const QString& name, const Value& v) { field(name).setValue(v); }
-  void setValue(int position, const Value& v) { field(position).setValue(v); }
+  Value value(const QString& name) const;
+  Value value(int position) const;
+  void setValue(const QString& name, const Value& v);
+  void setValue(int position, const Value& v);
 
   // Table type only (3251 otherwise). An unknown name raises 3265.
   QString index() const;

@@ -184,9 +184,8 @@ class TableRecordset final : public RecordsetImpl {
       insert_ = prepare(db_->db(), u"INSERT INTO "_s + table_ + u" ("_s + names_.join(u", "_s) + u") VALUES ("_s + params.join(u", "_s) + u')');
     }
     sqlite3_stmt* s = insert_.get();
-    for (size_t i = 0; i < values.size(); ++i) bindValue(s, static_cast<int>(i + 1), values[i]);
-    step(db_->db(), s);
-    sqlite3_reset(s);
+    for (size_t i = 0; i < values.size(); ++i) bindValue(s, static_cast<int>(i + 1), values[i], false);
+    runOnce(s);
     db_->afterWrite();
   }
 
@@ -205,10 +204,9 @@ class TableRecordset final : public RecordsetImpl {
     sqlite3_stmt* s = slot.get();
     int p = 1;
     for (size_t i = 0; i < changed.size(); ++i)
-      if (changed[i]) bindValue(s, p++, values[i]);
+      if (changed[i]) bindValue(s, p++, values[i], false);
     sqlite3_bind_int64(s, p, rowid);
-    step(db_->db(), s);
-    sqlite3_reset(s);
+    runOnce(s);
     db_->afterWrite();
     // The edited row stays current, at the place its new key gives it.
     resetCurrent();
@@ -250,6 +248,18 @@ class TableRecordset final : public RecordsetImpl {
   sqlite3_stmt* prepared(Statement& slot, const QString& sql) {
     if (!slot) slot = prepare(db_->db(), sql);
     return slot.get();
+  }
+
+  // Runs a write statement whose texts were bound without a copy.
+  void runOnce(sqlite3_stmt* s) {
+    struct Clear {
+      sqlite3_stmt* s;
+      ~Clear() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+      }
+    } clear{s};
+    step(db_->db(), s);
   }
 
   void resetCurrent() {

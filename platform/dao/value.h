@@ -55,6 +55,8 @@ class Value {
   // a Boolean gives "True" or "False"; a date gives d.m.yyyy in the regional order, with the
   // time when it has one.
   QString toString() const;
+  // The text of a Text value without a copy; empty for every other type.
+  const QString& text() const { return s_; }
   // Numbers as their value; a text that reads as a number as that number (leading and
   // trailing blanks allowed); ok is false for Null and for a text that is not a number.
   double toDouble(bool* ok = nullptr) const;

@@ -328,6 +328,34 @@ TEST_F(Records, DynasetOverOneTableWrites) {
   EXPECT_DAO_ERROR(computed.setValue(u"X"_s, u"y"_s), err::FieldNotUpdatable);
 }
 
+TEST_F(Records, ADynasetKeepsItsRowsWhileTheTableChanges) {
+  Recordset rs = db.openRecordset(u"SELECT Counter FROM Daten WHERE Druck = False ORDER BY Counter"_s);
+  EXPECT_EQ(rs.value(0).toInt(), 10);
+  rs.moveNext();
+  // Writes while the dynaset is read forward neither add rows to it nor take them away.
+  db.execute(u"UPDATE Daten SET Druck = True WHERE Counter = 20"_s);
+  db.execute(u"INSERT INTO Daten (Counter, GIVN) VALUES (11, 'Neu')"_s);
+  QStringList seen{u"10"_s};
+  for (; !rs.eof(); rs.moveNext()) seen << rs.value(0).toString();
+  EXPECT_EQ(seen, (QStringList{u"10"_s, u"12"_s, u"20"_s, u"30"_s}));
+  EXPECT_EQ(rs.recordCount(), 4);
+  rs.moveFirst();
+  EXPECT_EQ(rs.value(0).toInt(), 10);
+  rs.movePrevious();
+  EXPECT_TRUE(rs.bof());
+  rs.requery();
+  EXPECT_EQ(rs.recordCount(), 4);  // 11 joins, 20 leaves
+  rs.moveLast();
+  rs.movePrevious();
+  EXPECT_EQ(rs.value(0).toInt(), 12);
+
+  // Read to its end first, then back: the rows come again.
+  Recordset all = db.openRecordset(u"SELECT Counter FROM Daten ORDER BY Counter DESC"_s);
+  while (!all.eof()) all.moveNext();
+  all.movePrevious();
+  EXPECT_EQ(all.value(0).toInt(), 10);
+}
+
 TEST_F(Records, ClosedHandlesRaiseInsteadOfCrashing) {
   Recordset rs = db.openRecordset(u"Daten"_s);
   Recordset q = db.openRecordset(u"SELECT * FROM Daten"_s);
