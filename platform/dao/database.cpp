@@ -197,11 +197,7 @@ void DatabaseImpl::rollbackTransaction(int level) {
 
 // Handles.
 
-DatabaseImpl& Database::live() const {
-  if (!impl_) raise(err::ObjectNotSet);
-  if (!impl_->isOpen()) raise(err::ObjectInvalid);
-  return *impl_;
-}
+DatabaseImpl& Database::live() const { return liveObject(impl_); }
 
 bool Database::isValid() const { return impl_ && impl_->isOpen(); }
 QString Database::name() const { return live().path(); }

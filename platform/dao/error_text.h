@@ -6,10 +6,19 @@
 
 #include <QString>
 #include <initializer_list>
+#include <memory>
 
 namespace dao {
 
 QString errorDescription(int number, std::initializer_list<QString> names = {});
 [[noreturn]] void raise(int number, std::initializer_list<QString> names = {});
+
+// The object behind a handle: 91 for a handle that refers to nothing, 3420 for a closed one.
+template <typename T>
+T& liveObject(const std::shared_ptr<T>& object) {
+  if (!object) raise(err::ObjectNotSet);
+  if (!object->isOpen()) raise(err::ObjectInvalid);
+  return *object;
+}
 
 }  // namespace dao

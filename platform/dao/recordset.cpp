@@ -104,11 +104,7 @@ void RecordsetImpl::requery() { raise(err::OperationNotSupported); }
 
 // Handles.
 
-RecordsetImpl& Recordset::live() const {
-  if (!impl_) raise(err::ObjectNotSet);
-  if (!impl_->isOpen()) raise(err::ObjectInvalid);
-  return *impl_;
-}
+RecordsetImpl& Recordset::live() const { return liveObject(impl_); }
 
 bool Recordset::isValid() const { return impl_ && impl_->isOpen(); }
 QString Recordset::name() const { return live().name(); }
@@ -181,30 +177,18 @@ void Recordset::deleteRecord() { live().deleteRecord(); }
 EditMode Recordset::editMode() const { return live().editMode(); }
 void Recordset::requery() { live().requery(); }
 
-void Recordset::close() {
-  if (!impl_) raise(err::ObjectNotSet);
-  if (!impl_->isOpen()) raise(err::ObjectInvalid);
-  impl_->close();
-}
+void Recordset::close() { live().close(); }
 
 // Fields.
 
-namespace {
-RecordsetImpl& liveRecordset(const std::shared_ptr<RecordsetImpl>& rs) {
-  if (!rs) raise(err::ObjectNotSet);
-  if (!rs->isOpen()) raise(err::ObjectInvalid);
-  return *rs;
-}
-}  // namespace
-
 bool Field::isValid() const { return rs_ && rs_->isOpen(); }
-QString Field::name() const { return liveRecordset(rs_).columns()[position_].name; }
-FieldType Field::type() const { return liveRecordset(rs_).columns()[position_].type; }
-int Field::size() const { return liveRecordset(rs_).columns()[position_].size; }
-bool Field::allowZeroLength() const { return liveRecordset(rs_).columns()[position_].allowZeroLength; }
-QString Field::sourceTable() const { return liveRecordset(rs_).columns()[position_].sourceTable; }
-QString Field::sourceField() const { return liveRecordset(rs_).columns()[position_].sourceField; }
-Value Field::value() const { return liveRecordset(rs_).value(position_); }
-void Field::setValue(const Value& value) { liveRecordset(rs_).setValue(position_, value); }
+QString Field::name() const { return liveObject(rs_).columns()[position_].name; }
+FieldType Field::type() const { return liveObject(rs_).columns()[position_].type; }
+int Field::size() const { return liveObject(rs_).columns()[position_].size; }
+bool Field::allowZeroLength() const { return liveObject(rs_).columns()[position_].allowZeroLength; }
+QString Field::sourceTable() const { return liveObject(rs_).columns()[position_].sourceTable; }
+QString Field::sourceField() const { return liveObject(rs_).columns()[position_].sourceField; }
+Value Field::value() const { return liveObject(rs_).value(position_); }
+void Field::setValue(const Value& value) { liveObject(rs_).setValue(position_, value); }
 
 }  // namespace dao

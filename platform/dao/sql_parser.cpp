@@ -291,6 +291,11 @@ class Parser {
     e->text = std::move(text);
     return e;
   }
+  static ExprPtr unary(QString op, qsizetype position, ExprPtr operand) {
+    auto e = make(Expr::Kind::Unary, position, std::move(op));
+    e->args.push_back(std::move(operand));
+    return e;
+  }
   static ExprPtr binary(QString op, ExprPtr a, ExprPtr b) {
     auto e = make(Expr::Kind::Binary, a->position, std::move(op));
     e->args.push_back(std::move(a));
@@ -298,31 +303,45 @@ class Parser {
     return e;
   }
 
-  ExprPtr expression() { return disjunction(); }
+  // Binary operators from the loosest to the tightest binding; the operands of each level
+  // are expressions of the next one.
+  struct Level {
+    const char16_t* ops[2];
+  };
+  static constexpr Level kLogical[] = {{{u"OR"}}, {{u"XOR"}}, {{u"AND"}}};
+  static constexpr Level kArithmetic[] = {{{u"&"}}, {{u"+", u"-"}}, {{u"MOD"}}, {{u"\\"}}, {{u"*", u"/"}}};
 
-  ExprPtr disjunction() {
-    ExprPtr e = exclusive();
-    while (acceptKeyword(u"OR")) e = binary(u"OR"_s, std::move(e), exclusive());
+  bool acceptOperator(const Level& level, QString* op) {
+    for (const char16_t* candidate : level.ops) {
+      if (!candidate) continue;
+      const QStringView c(candidate);
+      const bool word = c.front().isLetter();
+      if (word ? peek().isKeyword(c) : peek().isSymbol(c)) {
+        *op = take().text.toUpper();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  template <size_t N>
+  ExprPtr binaryLevel(const Level (&levels)[N], size_t i, ExprPtr (Parser::*operand)()) {
+    if (i == N) return (this->*operand)();
+    ExprPtr e = binaryLevel(levels, i + 1, operand);
+    QString op;
+    while (acceptOperator(levels[i], &op)) e = binary(op, std::move(e), binaryLevel(levels, i + 1, operand));
     return e;
   }
-  ExprPtr exclusive() {
-    ExprPtr e = conjunction();
-    while (acceptKeyword(u"XOR")) e = binary(u"XOR"_s, std::move(e), conjunction());
+
+  ExprPtr expression() {
+    ExprPtr e = binaryLevel(kLogical, 0, &Parser::negation);
     if (peek().isKeyword(u"EQV") || peek().isKeyword(u"IMP")) unsupported(peek().text.toUpper());
     return e;
   }
-  ExprPtr conjunction() {
-    ExprPtr e = negation();
-    while (acceptKeyword(u"AND")) e = binary(u"AND"_s, std::move(e), negation());
-    return e;
-  }
+
   ExprPtr negation() {
     const qsizetype at = peek().position;
-    if (acceptKeyword(u"NOT")) {
-      auto e = make(Expr::Kind::Unary, at, u"NOT"_s);
-      e->args.push_back(negation());
-      return e;
-    }
+    if (acceptKeyword(u"NOT")) return unary(u"NOT"_s, at, negation());
     return comparison();
   }
 
@@ -378,44 +397,11 @@ class Parser {
     }
   }
 
-  ExprPtr concatenation() {
-    ExprPtr e = additive();
-    while (accept(u"&")) e = binary(u"&"_s, std::move(e), additive());
-    return e;
-  }
-  ExprPtr additive() {
-    ExprPtr e = modulo();
-    while (peek().isSymbol(u"+") || peek().isSymbol(u"-")) {
-      const QString op = take().text;
-      e = binary(op, std::move(e), modulo());
-    }
-    return e;
-  }
-  ExprPtr modulo() {
-    ExprPtr e = integerDivision();
-    while (acceptKeyword(u"MOD")) e = binary(u"MOD"_s, std::move(e), integerDivision());
-    return e;
-  }
-  ExprPtr integerDivision() {
-    ExprPtr e = multiplicative();
-    while (accept(u"\\")) e = binary(u"\\"_s, std::move(e), multiplicative());
-    return e;
-  }
-  ExprPtr multiplicative() {
-    ExprPtr e = signedTerm();
-    while (peek().isSymbol(u"*") || peek().isSymbol(u"/")) {
-      const QString op = take().text;
-      e = binary(op, std::move(e), signedTerm());
-    }
-    return e;
-  }
+  ExprPtr concatenation() { return binaryLevel(kArithmetic, 0, &Parser::signedTerm); }
+
   ExprPtr signedTerm() {
     const qsizetype at = peek().position;
-    if (accept(u"-")) {
-      auto e = make(Expr::Kind::Unary, at, u"-"_s);
-      e->args.push_back(signedTerm());
-      return e;
-    }
+    if (accept(u"-")) return unary(u"-"_s, at, signedTerm());
     if (accept(u"+")) return signedTerm();
     return power();
   }
@@ -423,13 +409,7 @@ class Parser {
     ExprPtr e = primary();
     while (accept(u"^")) {
       const qsizetype at = peek().position;
-      ExprPtr exponent;
-      if (accept(u"-")) {
-        exponent = make(Expr::Kind::Unary, at, u"-"_s);
-        exponent->args.push_back(primary());
-      } else {
-        exponent = primary();
-      }
+      ExprPtr exponent = accept(u"-") ? unary(u"-"_s, at, primary()) : primary();
       e = binary(u"^"_s, std::move(e), std::move(exponent));
     }
     return e;

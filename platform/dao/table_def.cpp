@@ -21,6 +21,19 @@ struct TableDefState {
 
 namespace {
 
+// The first item of a list whose name is the name sought; 3265 when there is none.
+template <typename List>
+auto named(const List& list, const QString& name) {
+  for (const auto& item : list)
+    if (sameName(item.name, name)) return item;
+  raise(err::ItemNotFound);
+}
+
+template <typename List>
+bool hasNamed(const List& list, const QString& name) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& item) { return sameName(item.name, name); });
+}
+
 DatabaseImpl& liveDatabase(const TableDefState& s) {
   if (!s.db->isOpen()) raise(err::ObjectInvalid);
   return *s.db;
@@ -88,14 +101,11 @@ void createIndex(sqlite3* db, const TableMeta& table, const IndexDef& def) {
 void checkIndex(const IndexDef& def, const std::vector<FieldMeta>& fields, const std::vector<IndexDef>& existing) {
   checkName(def.name);
   if (def.fields.isEmpty()) raise(err::NoFieldDefined);
-  for (const IndexDef& other : existing) {
-    if (sameName(other.name, def.name)) raise(err::IndexExists);
+  if (hasNamed(existing, def.name)) raise(err::IndexExists);
+  for (const IndexDef& other : existing)
     if (other.primary && def.primary) raise(err::PrimaryKeyExists);
-  }
-  for (const QString& f : def.fields) {
-    const bool found = std::any_of(fields.begin(), fields.end(), [&](const FieldMeta& m) { return sameName(m.name, f); });
-    if (!found) raise(err::ItemNotFound);
-  }
+  for (const QString& f : def.fields)
+    if (!hasNamed(fields, f)) raise(err::ItemNotFound);
 }
 
 std::vector<IndexDef> indexDefs(const TableMeta& t) {
@@ -126,16 +136,8 @@ QList<FieldDef> TableDef::fields() const {
   return out;
 }
 
-bool TableDef::hasField(const QString& name) const {
-  const QList<FieldDef> all = fields();
-  return std::any_of(all.begin(), all.end(), [&](const FieldDef& f) { return sameName(f.name, name); });
-}
-
-FieldDef TableDef::field(const QString& name) const {
-  for (const FieldDef& f : fields())
-    if (sameName(f.name, name)) return f;
-  raise(err::ItemNotFound);
-}
+bool TableDef::hasField(const QString& name) const { return hasNamed(fields(), name); }
+FieldDef TableDef::field(const QString& name) const { return named(fields(), name); }
 
 QList<IndexDef> TableDef::indexes() const {
   if (!state_) raise(err::ObjectNotSet);
@@ -143,16 +145,8 @@ QList<IndexDef> TableDef::indexes() const {
   return QList<IndexDef>(list.begin(), list.end());
 }
 
-bool TableDef::hasIndex(const QString& name) const {
-  const QList<IndexDef> all = indexes();
-  return std::any_of(all.begin(), all.end(), [&](const IndexDef& i) { return sameName(i.name, name); });
-}
-
-IndexDef TableDef::index(const QString& name) const {
-  for (const IndexDef& i : indexes())
-    if (sameName(i.name, name)) return i;
-  raise(err::ItemNotFound);
-}
+bool TableDef::hasIndex(const QString& name) const { return hasNamed(indexes(), name); }
+IndexDef TableDef::index(const QString& name) const { return named(indexes(), name); }
 
 void TableDef::appendField(const FieldDef& def) {
   if (!state_) raise(err::ObjectNotSet);

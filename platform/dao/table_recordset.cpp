@@ -38,31 +38,8 @@ class TableRecordset final : public RecordsetImpl {
   void moveFirst() override { absolute(first_, false); }
   void moveLast() override { absolute(last_, true); }
 
-  void moveNext() override {
-    discardEdit();
-    if (pos_ == Pos::None) {
-      if (eof_ || !bof_) raise(err::NoCurrentRecord);
-      return moveFirst();
-    }
-    if (pos_ == Pos::Row && current_ && kind_ == Kind::Forward) {
-      if (!stepCurrent()) toEnd(false);
-      return;
-    }
-    relative(true);
-  }
-
-  void movePrevious() override {
-    discardEdit();
-    if (pos_ == Pos::None) {
-      if (bof_ || !eof_) raise(err::NoCurrentRecord);
-      return moveLast();
-    }
-    if (pos_ == Pos::Row && current_ && kind_ == Kind::Backward) {
-      if (!stepCurrent()) toEnd(true);
-      return;
-    }
-    relative(false);
-  }
+  void moveNext() override { move(true); }
+  void movePrevious() override { move(false); }
 
   bool eof() const override { return eof_; }
   bool bof() const override { return bof_; }
@@ -292,6 +269,22 @@ class TableRecordset final : public RecordsetImpl {
     pos_ = Pos::None;
     bof_ = beginning;
     eof_ = !beginning;
+  }
+
+  void move(bool forward) {
+    discardEdit();
+    if (pos_ == Pos::None) {
+      // From BOF forward (or from EOF back) to the first (last) row; anything else has no row.
+      const bool from = forward ? bof_ : eof_;
+      const bool beyond = forward ? eof_ : bof_;
+      if (beyond || !from) raise(err::NoCurrentRecord);
+      return forward ? moveFirst() : moveLast();
+    }
+    if (pos_ == Pos::Row && current_ && kind_ == (forward ? Kind::Forward : Kind::Backward)) {
+      if (!stepCurrent()) toEnd(!forward);
+      return;
+    }
+    relative(forward);
   }
 
   void absolute(Statement& slot, bool last) {

@@ -109,30 +109,18 @@ Value::Value(const QDateTime& dateTime)
     : type_(dateTime.isValid() ? Type::Date : Type::Null),
       d_(dateTime.isValid() ? dayNumberFromDateTime(dateTime) : 0) {}
 
-Value Value::fromByte(int v) {
+Value Value::withInteger(Type type, std::int64_t v) {
   Value r;
-  r.type_ = Type::Byte;
+  r.type_ = type;
   r.i_ = v;
   return r;
 }
 
-Value Value::fromInteger(int v) {
-  Value r;
-  r.type_ = Type::Integer;
-  r.i_ = v;
-  return r;
-}
-
+Value Value::fromByte(int v) { return withInteger(Type::Byte, v); }
+Value Value::fromInteger(int v) { return withInteger(Type::Integer, v); }
 Value Value::fromLong(std::int32_t v) { return Value(static_cast<int>(v)); }
-
 Value Value::fromCurrency(double v) { return fromCurrencyUnits(roundHalfEven(v * kCurrencyScale)); }
-
-Value Value::fromCurrencyUnits(std::int64_t tenThousandths) {
-  Value r;
-  r.type_ = Type::Currency;
-  r.i_ = tenThousandths;
-  return r;
-}
+Value Value::fromCurrencyUnits(std::int64_t tenThousandths) { return withInteger(Type::Currency, tenThousandths); }
 
 Value Value::fromDayNumber(double dayNumber) {
   Value r;

@@ -80,6 +80,7 @@ class Value {
   QString debugText() const;
 
  private:
+  static Value withInteger(Type type, std::int64_t v);
   Type type_ = Type::Null;
   union {
     std::int64_t i_ = 0;  // Boolean, Byte, Integer, Long, Currency units
