@@ -30,6 +30,8 @@ class Value {
   Value(const QString& text) : type_(Type::Text), s_(text) {}
   Value(QString&& text) : type_(Type::Text), s_(std::move(text)) {}
   Value(const char16_t* text) : type_(Type::Text), s_(QString::fromUtf16(text)) {}
+  // A narrow literal would silently become a Boolean; texts are written u"..."_s.
+  Value(const char*) = delete;
   Value(QDate date);
   Value(const QDateTime& dateTime);
 
