@@ -105,10 +105,6 @@ constexpr ErrorText kErrorTexts[] = {
 
 }  // namespace
 
-Error::Error(int number, QString description)
-    : number_(number), description_(std::move(description)),
-      what_(QString(QString::number(number) + u": "_s + description_).toUtf8()) {}
-
 QString errorDescription(int number, std::initializer_list<QString> names) {
   const auto* it = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
                                 [number](const ErrorText& e) { return e.number == number; });

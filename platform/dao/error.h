@@ -1,25 +1,18 @@
 #pragma once
-// Every failure of the engine is an exception that carries the host engine's error number and
-// its description, so callers can test the numbers the host tests (3021 no current record,
-// 3356 the file is in use elsewhere, ...).
+// Every failure of the engine is a run-time error that carries the host engine's error number
+// and its description, so callers can test the numbers the host tests (3021 no current
+// record, 3356 the file is in use elsewhere, ...).
 
-#include <QByteArray>
+#include "platform/system/error.h"
+
 #include <QString>
-#include <exception>
 
 namespace dao {
 
-class Error : public std::exception {
+class Error : public os::Error {
  public:
-  Error(int number, QString description);
-  int number() const { return number_; }
-  const QString& description() const { return description_; }
-  const char* what() const noexcept override { return what_.constData(); }
-
- private:
-  int number_;
-  QString description_;
-  QByteArray what_;
+  Error(int number, const QString& description) : os::Error(number, description) {}
+  const QString& description() const noexcept { return text(); }
 };
 
 // The error numbers the layer raises. The descriptions live in error.cpp.

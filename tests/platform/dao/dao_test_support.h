@@ -4,37 +4,18 @@
 
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
+#include "tests/support/error_number.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-#define EXPECT_DAO_ERROR(statement, expected)                                       \
-  do {                                                                              \
-    try {                                                                           \
-      statement;                                                                    \
-      ADD_FAILURE() << "no error raised, expected " << (expected);                  \
-    } catch (const dao::Error& daoError) {                                          \
-      EXPECT_EQ(daoError.number(), (expected)) << daoError.what();                  \
-    }                                                                               \
-  } while (0)
+#define EXPECT_DAO_ERROR(statement, expected) \
+  EXPECT_EQ(testing_support::errorNumberOf([&] { statement; }), (expected)) << #statement
 
 namespace dao_test {
-
-// The error number the call raises; 0 when it raises none.
-template <typename F>
-int errorOf(F&& call) {
-  try {
-    call();
-  } catch (const dao::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 class DaoTest : public ::testing::Test {
  protected:

@@ -44,7 +44,7 @@ int readLanguageTableAsIs(const QString& path) {
     rs.seek(u"="_s, {u"2"_s});
     if (rs.noMatch() || !rs.value(u"Deutsch"_s).toString().startsWith(u"Text Nummer 2"_s)) return 11;
     if (QFileInfo::exists(path + u"-wal"_s) || QFileInfo::exists(path + u"-shm"_s) || QFileInfo::exists(path + u"-journal"_s)) return 12;
-    if (dao_test::errorOf([&] { db.execute(u"DELETE FROM Languages"_s); }) != err::ReadOnly) return 14;
+    if (testing_support::errorNumberOf([&] { db.execute(u"DELETE FROM Languages"_s); }) != err::ReadOnly) return 14;
     db.close();
   } catch (const Error&) {
     return 13;

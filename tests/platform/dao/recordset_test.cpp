@@ -170,7 +170,7 @@ TEST_F(Records, TheFieldRulesRaiseTheEnginesErrors) {
   };
   for (const Case& c : cases) {
     const QString field = QString::fromUtf16(c.field);
-    EXPECT_EQ(dao_test::errorOf([&] { rs.setValue(field, c.value); }), c.error) << field.toStdString();
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rs.setValue(field, c.value); }), c.error) << field.toStdString();
   }
   rs.setValue(u"GIVN"_s, u""_s);  // no AllowZeroLength: refused when the row is written
   rs.setValue(u"Counter"_s, 40);

@@ -152,7 +152,7 @@ TEST_F(Sql, RefusesWhatItDoesNotKnow) {
   };
   for (const Case& c : cases) {
     const QString sql = QString::fromUtf16(c.sql);
-    EXPECT_EQ(dao_test::errorOf([&] { db.openRecordset(sql); }), c.error) << sql.toStdString();
+    EXPECT_EQ(testing_support::errorNumberOf([&] { db.openRecordset(sql); }), c.error) << sql.toStdString();
   }
   EXPECT_DAO_ERROR(db.execute(u"SELECT * FROM T"_s), err::CannotExecuteSelect);
   EXPECT_DAO_ERROR(db.execute(u"DELETE FROM T; DELETE FROM Ereignis_DS"_s), err::TrailingCharacters);
@@ -186,7 +186,7 @@ TEST_F(Sql, StatementsKeepTheFieldRules) {
   };
   for (const Case& c : cases) {
     const QString sql = QString::fromUtf16(c.sql);
-    EXPECT_EQ(dao_test::errorOf([&] { db.execute(sql); }), c.error) << sql.toStdString();
+    EXPECT_EQ(testing_support::errorNumberOf([&] { db.execute(sql); }), c.error) << sql.toStdString();
   }
   // A failing statement changes nothing, not even the rows before the failing one.
   EXPECT_EQ(rows(db, u"SELECT Name FROM T WHERE Counter IN (1, 2) ORDER BY Counter"_s), (QStringList{u"a"_s, u"Müller"_s}));
