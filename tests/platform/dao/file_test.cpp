@@ -69,12 +69,14 @@ TEST_F(Files, ALanguageTableOpensFromAFolderItCannotWrite) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(77);
+      if (::access(QFile::encodeName(path).constData(), R_OK) != 0) ::_exit(78);
       ::_exit(readLanguageTableAsIs(path));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot change to an unprivileged user here";
+    if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the temporary folder is out of the unprivileged user's reach";
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }
   EXPECT_FALSE(exists(u"program/language.mdb-wal"_s));
