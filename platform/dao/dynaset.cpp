@@ -89,6 +89,8 @@ class Dynaset final : public RecordsetImpl {
     columns_ = query_->columns;
     width_ = columns_.size();
     updatable_ = type != RecordsetType::Snapshot && query_->hasRowid;
+    for (const OutputColumn& c : columns_)
+      writable_.push_back(updatable_ && c.tableField >= 0 ? &query_->baseTable->fields[c.tableField] : nullptr);
     start();
   }
 
@@ -214,10 +216,6 @@ class Dynaset final : public RecordsetImpl {
   }
 
  protected:
-  const FieldMeta* writableField(int column) const override {
-    const int f = columns_[column].tableField;
-    return updatable_ && f >= 0 ? &query_->baseTable->fields[f] : nullptr;
-  }
   const QString& writtenTable() const override { return query_->baseTable->name; }
 
   void requireCurrentRow() override {
@@ -234,7 +232,7 @@ class Dynaset final : public RecordsetImpl {
     return cell(pos_, column);
   }
 
-  void insertRow(const std::vector<Value>& values, const std::vector<bool>&) override {
+  void insertRow(const std::vector<Value>& values) override {
     const std::vector<int> written = writtenColumns();
     db_->beforeWrite();
     if (!insert_) {
@@ -261,7 +259,7 @@ class Dynaset final : public RecordsetImpl {
     refetch(rows() - 1);
   }
 
-  void updateRow(const std::vector<Value>& values, const std::vector<bool>& changed) override {
+  void updateRow(const std::vector<Value>& values, const std::vector<char>& changed) override {
     std::vector<int> columns;
     for (int c : writtenColumns())
       if (changed[c]) columns.push_back(c);

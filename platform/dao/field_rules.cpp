@@ -20,9 +20,13 @@ constexpr WholeRange kWholeRanges[] = {
     {FieldType::Long, -2147483648.0, 2147483647.0},
 };
 
+bool isWholeType(Value::Type t) {
+  return t == Value::Type::Boolean || t == Value::Type::Byte || t == Value::Type::Integer || t == Value::Type::Long;
+}
+
 Value wholeNumber(FieldType type, const Value& value) {
-  bool ok = false;
-  const double d = value.toDayNumber(&ok);
+  bool ok = isWholeType(value.type());
+  const double d = ok ? static_cast<double>(value.toLongLong()) : value.toDayNumber(&ok);
   if (!ok) raise(err::ConversionError);
   const double whole = std::nearbyint(d);
   for (const WholeRange& r : kWholeRanges) {
@@ -79,6 +83,10 @@ Value coerceToField(const FieldMeta& field, const Value& value) {
       return Value::fromDayNumber(d);
     }
     case FieldType::Text: {
+      if (value.isText()) {
+        if (value.text().size() > field.size) raise(err::FieldTooSmall);
+        return value;
+      }
       QString s = value.toString();
       if (s.size() > field.size) raise(err::FieldTooSmall);
       return Value(std::move(s));
@@ -90,12 +98,12 @@ Value coerceToField(const FieldMeta& field, const Value& value) {
 
 void checkWrite(const FieldMeta& field, const QString& table, const Value& value) {
   if ((field.type == FieldType::Text || field.type == FieldType::Memo) && !field.allowZeroLength &&
-      value.isText() && value.toString().isEmpty())
+      value.isText() && value.text().isEmpty())
     raise(err::ZeroLengthText, {table + u'.' + field.name});
   if (field.required && value.isNull()) raise(err::NullInIndex);
 }
 
-void bindValue(sqlite3_stmt* s, int index, const Value& value, bool copy) {
+void bindValue(sqlite3_stmt* s, int index, const Value& value) {
   switch (value.type()) {
     case Value::Type::Null: sqlite3_bind_null(s, index); return;
     case Value::Type::Boolean:
@@ -116,12 +124,7 @@ void bindValue(sqlite3_stmt* s, int index, const Value& value, bool copy) {
       return;
     }
     case Value::Type::Text: {
-      const QString& text = value.text();
-      if (!copy) {
-        sqlite3_bind_text16(s, index, text.utf16(), static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
-        return;
-      }
-      const QByteArray utf8 = text.toUtf8();
+      const QByteArray utf8 = value.text().toUtf8();
       sqlite3_bind_text(s, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
       return;
     }

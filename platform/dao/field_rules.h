@@ -18,10 +18,7 @@ Value coerceToField(const FieldMeta& field, const Value& value);
 // AllowZeroLength, 3058 for Null in a field of the primary index.
 void checkWrite(const FieldMeta& field, const QString& table, const Value& value);
 
-// Binds a copy of the value. A statement that is run to its end at once may bind texts
-// without a copy (copy false): the value must then live until the statement is reset, and
-// the bindings are cleared with it.
-void bindValue(sqlite3_stmt* s, int index, const Value& value, bool copy = true);
+void bindValue(sqlite3_stmt* s, int index, const Value& value);
 void resultValue(sqlite3_context* ctx, const Value& value);
 
 // A value as SQLite stores it, without conversion: its storage class and content.

@@ -41,10 +41,10 @@ Value RecordsetImpl::value(int column) {
 
 void RecordsetImpl::setValue(int column, const Value& value) {
   if (editMode_ == EditMode::None) raise(err::UpdateWithoutEdit);
-  const FieldMeta* field = writableField(column);
+  const FieldMeta* field = writable_[column];
   if (!field) raise(err::FieldNotUpdatable);
   buffer_[column] = coerceToField(*field, value);
-  changed_[column] = true;
+  changed_[column] = 1;
 }
 
 void RecordsetImpl::requireWritable() const {
@@ -56,8 +56,8 @@ void RecordsetImpl::addNew() {
   discardEdit();
   buffer_.assign(columns_.size(), Value());
   for (size_t i = 0; i < columns_.size(); ++i)
-    if (const FieldMeta* f = writableField(static_cast<int>(i)); f && f->type == FieldType::Boolean) buffer_[i] = Value(false);
-  changed_.assign(columns_.size(), false);
+    if (writable_[i] && writable_[i]->type == FieldType::Boolean) buffer_[i] = Value(false);
+  changed_.assign(columns_.size(), 0);
   editMode_ = EditMode::Adding;
 }
 
@@ -69,7 +69,7 @@ void RecordsetImpl::edit() {
   values.reserve(columns_.size());
   for (size_t i = 0; i < columns_.size(); ++i) values.push_back(currentValue(static_cast<int>(i)));
   buffer_ = std::move(values);
-  changed_.assign(columns_.size(), false);
+  changed_.assign(columns_.size(), 0);
   editMode_ = EditMode::Editing;
 }
 
@@ -77,10 +77,10 @@ void RecordsetImpl::update() {
   if (editMode_ == EditMode::None) raise(err::UpdateWithoutEdit);
   const bool adding = editMode_ == EditMode::Adding;
   for (size_t i = 0; i < columns_.size(); ++i) {
-    const FieldMeta* f = writableField(static_cast<int>(i));
+    const FieldMeta* f = writable_[i];
     if (f && (adding || changed_[i])) checkWrite(*f, writtenTable(), buffer_[i]);
   }
-  if (adding) insertRow(buffer_, changed_);
+  if (adding) insertRow(buffer_);
   else updateRow(buffer_, changed_);
   editMode_ = EditMode::None;
 }

@@ -54,13 +54,11 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   virtual void detach() {}
 
  protected:
-  // The field a column writes to; nullptr for a column that cannot be written.
-  virtual const FieldMeta* writableField(int column) const = 0;
   virtual const QString& writtenTable() const = 0;
   virtual Value currentValue(int column) = 0;  // 3021/3167 without a current row
   virtual void requireCurrentRow() = 0;
-  virtual void insertRow(const std::vector<Value>& values, const std::vector<bool>& set) = 0;
-  virtual void updateRow(const std::vector<Value>& values, const std::vector<bool>& changed) = 0;
+  virtual void insertRow(const std::vector<Value>& values) = 0;
+  virtual void updateRow(const std::vector<Value>& values, const std::vector<char>& changed) = 0;
   virtual void releaseStatements() {}
   void discardEdit();
   void requireWritable() const;
@@ -69,11 +67,14 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   QString name_;
   RecordsetType type_;
   std::vector<OutputColumn> columns_;
+  // The field each column writes to; nullptr for a column that cannot be written. Set by the
+  // kinds of recordsets together with columns_.
+  std::vector<const FieldMeta*> writable_;
   bool open_ = true;
   bool noMatch_ = false;
   EditMode editMode_ = EditMode::None;
   std::vector<Value> buffer_;
-  std::vector<bool> changed_;
+  std::vector<char> changed_;
 };
 
 std::shared_ptr<RecordsetImpl> openTableRecordset(std::shared_ptr<DatabaseImpl> db, std::shared_ptr<const TableMeta> table, const QString& name);

@@ -25,6 +25,7 @@ class TableRecordset final : public RecordsetImpl {
     for (size_t i = 0; i < meta_->fields.size(); ++i) {
       const FieldMeta& f = meta_->fields[i];
       columns_.push_back({f.name, f.type, f.size, f.allowZeroLength, meta_->name, f.name, static_cast<int>(i)});
+      writable_.push_back(&f);
       names << quoteName(f.name);
     }
     table_ = quoteName(meta_->name);
@@ -138,7 +139,6 @@ class TableRecordset final : public RecordsetImpl {
   }
 
  protected:
-  const FieldMeta* writableField(int column) const override { return &meta_->fields[column]; }
   const QString& writtenTable() const override { return meta_->name; }
 
   void requireCurrentRow() override {
@@ -153,7 +153,7 @@ class TableRecordset final : public RecordsetImpl {
     return readValue(sqlite3_column_value(current_, column + 1), columns_[column].type);
   }
 
-  void insertRow(const std::vector<Value>& values, const std::vector<bool>&) override {
+  void insertRow(const std::vector<Value>& values) override {
     db_->beforeWrite();
     if (!insert_) {
       QStringList params;
@@ -161,12 +161,12 @@ class TableRecordset final : public RecordsetImpl {
       insert_ = prepare(db_->db(), u"INSERT INTO "_s + table_ + u" ("_s + names_.join(u", "_s) + u") VALUES ("_s + params.join(u", "_s) + u')');
     }
     sqlite3_stmt* s = insert_.get();
-    for (size_t i = 0; i < values.size(); ++i) bindValue(s, static_cast<int>(i + 1), values[i], false);
+    for (size_t i = 0; i < values.size(); ++i) bindValue(s, static_cast<int>(i + 1), values[i]);
     runOnce(s);
     db_->afterWrite();
   }
 
-  void updateRow(const std::vector<Value>& values, const std::vector<bool>& changed) override {
+  void updateRow(const std::vector<Value>& values, const std::vector<char>& changed) override {
     QString mask;
     QStringList sets;
     for (size_t i = 0; i < changed.size(); ++i) {
@@ -181,7 +181,7 @@ class TableRecordset final : public RecordsetImpl {
     sqlite3_stmt* s = slot.get();
     int p = 1;
     for (size_t i = 0; i < changed.size(); ++i)
-      if (changed[i]) bindValue(s, p++, values[i], false);
+      if (changed[i]) bindValue(s, p++, values[i]);
     sqlite3_bind_int64(s, p, rowid);
     runOnce(s);
     db_->afterWrite();
@@ -227,16 +227,10 @@ class TableRecordset final : public RecordsetImpl {
     return slot.get();
   }
 
-  // Runs a write statement whose texts were bound without a copy.
+  // Runs a write statement to its end and makes it ready for the next run.
   void runOnce(sqlite3_stmt* s) {
-    struct Clear {
-      sqlite3_stmt* s;
-      ~Clear() {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-      }
-    } clear{s};
     step(db_->db(), s);
+    sqlite3_reset(s);
   }
 
   void resetCurrent() {
