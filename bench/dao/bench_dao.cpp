@@ -67,8 +67,10 @@ void createFile() {
 
 void rawExec(const char* sql) { sqlite3_exec(fixture->raw, sql, nullptr, nullptr, nullptr); }
 
-// Between two timed runs of inserts: an empty table and an empty log, so that no run pays for
-// the checkpoint of the one before.
+// Before each timed run of inserts, outside the timing: an empty table and an empty log, so
+// that no run pays for the checkpoint of the one before, done on one connection for both
+// sides; then a read on the side's own connection, so that it takes note of the change before
+// the clock runs.
 void emptyTheNewTable() { rawExec("DELETE FROM Neu; PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 sqlite3_stmt* rawPrepare(const char* sql) {
@@ -152,6 +154,10 @@ void scanRaw(benchmark::State& state) {
 void insertLayer(benchmark::State& state, bool transaction) {
   Recordset rs = fixture->db.openRecordset(u"Neu"_s);
   for (auto _ : state) {
+    state.PauseTiming();
+    emptyTheNewTable();
+    benchmark::DoNotOptimize(fixture->db.openRecordset(u"SELECT Count(*) FROM Neu"_s).value(0));
+    state.ResumeTiming();
     if (transaction) engine().defaultWorkspace().beginTrans();
     for (int i = 1; i <= kInserts; ++i) {
       rs.addNew();
@@ -165,15 +171,16 @@ void insertLayer(benchmark::State& state, bool transaction) {
       rs.update();
     }
     if (transaction) engine().defaultWorkspace().commitTrans();
-    state.PauseTiming();
-    emptyTheNewTable();
-    state.ResumeTiming();
   }
 }
 
 void insertRaw(benchmark::State& state) {
   sqlite3_stmt* s = rawPrepare("INSERT INTO Neu (Counter, SURN, GIVN, GJahr, Druck, erfasst, Listentext) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   for (auto _ : state) {
+    state.PauseTiming();
+    emptyTheNewTable();
+    rawExec("SELECT count(*) FROM Neu");
+    state.ResumeTiming();
     rawExec("BEGIN");
     for (int i = 1; i <= kInserts; ++i) {
       const QByteArray surn = u"Neu"_s.toUtf8(), givn = u"Eva"_s.toUtf8(), list = u"Neu, Eva"_s.toUtf8();
@@ -188,9 +195,6 @@ void insertRaw(benchmark::State& state) {
       sqlite3_reset(s);
     }
     rawExec("COMMIT");
-    state.PauseTiming();
-    emptyTheNewTable();
-    state.ResumeTiming();
   }
   sqlite3_finalize(s);
 }

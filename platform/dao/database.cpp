@@ -173,6 +173,9 @@ void DatabaseImpl::endSchemaChange(bool ok) {
 }
 
 void DatabaseImpl::beginTransaction(int level) {
+  // A statement still standing on a row would tie the transaction to the moment it began
+  // reading, and the transaction could not write after another connection had.
+  for (RecordsetImpl* rs : recordsets_) rs->detach();
   exec(db_, u"SAVEPOINT dao_transaction_"_s + QString::number(level));
   transactionDepth_ = level;
 }

@@ -96,6 +96,20 @@ TEST_F(Files, OnlyHostDatabasesKeepAWriteAheadLog) {
   EXPECT_EQ(ro.openRecordset(u"Languages"_s).recordCount(), 2);
 }
 
+TEST_F(Files, AnotherConnectionsWriteDoesNotBlockAnOpenRecordset) {
+  Database db = languages(u"shared.KV5"_s, 3);
+  Recordset rs = db.openRecordset(u"Languages"_s);  // stands on its first row
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(tree.file(u"shared.KV5"_s)).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DELETE FROM Languages WHERE Counter = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  engine().defaultWorkspace().beginTrans();
+  db.execute(u"INSERT INTO Languages VALUES (4, 'vier')"_s);
+  engine().defaultWorkspace().commitTrans();
+  EXPECT_EQ(rs.recordCount(), 3);
+  EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 1);
+}
+
 TEST_F(Files, CompactionWritesASmallerEqualFile) {
   Database db = languages(u"big.mdb"_s, 4000);
   db.tableDef(u"Languages"_s).appendIndex({u"Text"_s, {u"Deutsch"_s}});
