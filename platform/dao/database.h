@@ -29,8 +29,9 @@ class Database {
   bool isExclusive() const;
 
   // A table name (trailing blanks ignored) opens that table, as table type unless a dynaset
-  // or snapshot is asked for; anything else is an SQL text and opens a dynaset (a snapshot
-  // when asked; Table is refused with 3251).
+  // or snapshot is asked for; a single word that names no table raises 3078. Anything else is
+  // an SQL SELECT and opens a dynaset (a snapshot when asked; Table, or another kind of
+  // statement, raises 3219).
   Recordset openRecordset(const QString& source, RecordsetType type = RecordsetType::Default) const;
   Recordset openRecordset(const QString& sql, const std::vector<Value>& parameters,
                           RecordsetType type = RecordsetType::Dynaset) const;

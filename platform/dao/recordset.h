@@ -7,9 +7,10 @@
 // without one), read from the file at every move, so rows added or changed through other
 // recordsets and statements of the same database are seen at once; Seek on the current index;
 // an exact RecordCount.
-// Dynaset: the rows of the query as they were when it was opened (Requery reads them again);
-// updatable when it reads one table; Find with a criteria text. Rows changed through the
-// database since are read again when they become current; RecordCount is exact.
+// Dynaset: the rows of the query when it was opened (Requery runs it again); writes through
+// the database add no rows to it and take none away, but a row they changed reads anew when
+// it becomes current, and one they deleted reads as deleted (3167). Updatable when it reads
+// one table; Find with a criteria text; RecordCount is exact.
 //
 // Moving, seeking or finding while AddNew or Edit is pending discards the pending change.
 
@@ -48,7 +49,8 @@ class Recordset {
   void setValue(const QString& name, const Value& v);
   void setValue(int position, const Value& v);
 
-  // Table type only (3251 otherwise). An unknown name raises 3265.
+  // Table type only (3251 otherwise). An unknown name raises 3265; an empty one orders the rows
+  // as they were added. The current row stays current, in its place in the new order.
   QString index() const;
   void setIndex(const QString& name);
   // Comparison "=", ">=", ">", "<=" or "<" on the first keys.size() fields of the current
