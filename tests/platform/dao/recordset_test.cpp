@@ -99,6 +99,13 @@ TEST_F(Records, TextSeekAndConditionsIgnoreCase) {
   EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 30);
   rs.seek(u"="_s, {u"Muller"_s});
   EXPECT_TRUE(rs.noMatch());
+  // Another index keeps the current row, now in its place in the new order.
+  rs.setIndex(u"Counter"_s);
+  rs.seek(u"="_s, {12});
+  rs.setIndex(u"Namen"_s);
+  EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 12);
+  rs.movePrevious();
+  EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 20);
   EXPECT_EQ(rows(db, u"SELECT Counter FROM Daten WHERE SURN = 'MÜLLER' ORDER BY Counter"_s), (QStringList{u"10"_s, u"20"_s}));
   EXPECT_EQ(rows(db, u"SELECT Counter FROM Daten WHERE SURN LIKE 'ä*'"_s), QStringList{u"30"_s});
 }
