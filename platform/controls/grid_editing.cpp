@@ -1,0 +1,69 @@
+#include "platform/controls/grid.h"
+#include "platform/controls/grid_header.h"
+#include "platform/controls/grid_view.h"
+#include "platform/controls/grid_write_back.h"
+#include "platform/forms/errors.h"
+
+namespace controls {
+
+bool Grid::beforeEdit(int row, int column) {
+  if (!allowEdit_) return false;
+  bool cancel = false;
+  BeforeEdit(row, column, cancel);
+  return !cancel;
+}
+
+void Grid::commitText(int row, int column, const QString& text) {
+  dao::Value value(text);
+  switch (columns_[column - 1].dataType) {
+    case kGridNumber:
+    case kGridBoolean: {
+      bool ok = text.trimmed().isEmpty();
+      if (!ok) value = dao::Value(value.toDouble(&ok));
+      else value = dao::Value();
+      if (!ok) forms::raiseError(forms::kTypeMismatch, text);
+      break;
+    }
+    case kGridDate:
+      if (text.trimmed().isEmpty()) {
+        value = dao::Value();
+      } else {
+        const QDateTime date = value.toDateTime();
+        if (!date.isValid()) forms::raiseError(forms::kTypeMismatch, text);
+        value = dao::Value(date);
+      }
+      break;
+    default:
+      break;
+  }
+  commitEdit(row, column, value);
+}
+
+void Grid::commitEdit(int row, int column, const dao::Value& value) {
+  const dao::Value old = rows_.value(row - 1, column - 1);
+  if (old == value) return;
+  rows_.setValue(row - 1, column - 1, value);
+  painted_.remove(rows_.storageIndex(row - 1));
+  if (writeBack_ && writeBack_->writes(column - 1)) {
+    try {
+      writeBack_->write(rows_, row - 1, column - 1, value);
+    } catch (...) {
+      rows_.setValue(row - 1, column - 1, old);
+      view_->viewport()->update();
+      throw;
+    }
+  }
+  view_->viewport()->update();
+  CellChange(row, column, formatValue(column, value));
+  AfterUpdate(row, column);
+}
+
+bool Grid::Editing() const { return view_->editingCell() || header_->editingFilter(); }
+
+bool Grid::EditCell(int row, int column) {
+  checkCell(row, column);
+  if (row != row_) setRow(row);
+  return view_->startEditing(model_->index(row - 1, column - 1));
+}
+
+}  // namespace controls
