@@ -118,7 +118,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     option.section = logicalIndex;
     option.text = column.caption;
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    const QPixmap picture = grid_.Icons().pictureOrNull(column.image);
+    const QPixmap picture = grid_.Icons().pixmap(column.image);
     if (!picture.isNull()) {
       option.icon = QIcon(picture);
       option.iconAlignment = (column.imageAlign == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
@@ -184,8 +184,8 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-bool GridHeader::event(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QHeaderView::event(event);
+bool GridHeader::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(event);
   auto* help = static_cast<QHelpEvent*>(event);
   const int logical = logicalIndexAt(help->pos());
   if (logical < 0 || logical >= grid_.Cols()) {

@@ -7,10 +7,9 @@
 #include "platform/dao/value.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
-
-class QLineEdit;
-class QTreeWidget;
+#include <QTreeWidget>
 
 namespace controls {
 
@@ -44,7 +43,7 @@ class GridHeader : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -4,26 +4,26 @@
 
 namespace controls {
 
-int GridIcons::Add(const QPixmap& picture, const QString& key) {
+int GridIcons::Add(const forms::Picture& picture, const QString& key) {
   if (!key.isEmpty() && IndexOf(key) != 0) forms::raiseError(forms::kKeyNotUnique, key);
-  icons_.push_back({key, picture});
+  icons_.push_back({key, picture, QPixmap::fromImage(picture.image())});
   if (changed) changed();
   return Count();
 }
 
-QPixmap GridIcons::Item(int number) const {
+forms::Picture GridIcons::Item(int number) const {
   if (number < 1 || number > Count()) forms::raiseError(forms::kSubscriptOutOfRange);
   return icons_[number - 1].picture;
 }
 
-QPixmap GridIcons::Item(const QString& key) const {
+forms::Picture GridIcons::Item(const QString& key) const {
   const int number = IndexOf(key);
   if (number == 0) forms::raiseError(forms::kElementNotFound, key);
   return icons_[number - 1].picture;
 }
 
-QPixmap GridIcons::pictureOrNull(int number) const {
-  return number >= 1 && number <= Count() ? icons_[number - 1].picture : QPixmap();
+QPixmap GridIcons::pixmap(int number) const {
+  return number >= 1 && number <= Count() ? icons_[number - 1].pixmap : QPixmap();
 }
 
 int GridIcons::IndexOf(const QString& key) const {

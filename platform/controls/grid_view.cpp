@@ -63,7 +63,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return look.text;
     case Qt::DecorationRole: {
-      const QPixmap picture = grid_.Icons().pictureOrNull(look.icon);
+      const QPixmap picture = grid_.Icons().pixmap(look.icon);
       return picture.isNull() ? QVariant() : QVariant(picture);
     }
     case Qt::ToolTipRole:
@@ -184,7 +184,10 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (current.isValid()) forms::dispatch([&] { grid_.userSelectedRow(current.row() + 1); });
+  // The view also makes a cell current, unselected, when it first gets the focus; only a row
+  // the user selected is a new current row.
+  if (current.isValid() && selectionModel()->isSelected(current))
+    forms::dispatch([&] { grid_.userSelectedRow(current.row() + 1); });
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
