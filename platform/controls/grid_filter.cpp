@@ -1,4 +1,5 @@
 #include "platform/controls/grid.h"
+#include "platform/dao/collation.h"
 #include "platform/controls/grid_header.h"
 
 #include <QSet>
@@ -25,7 +26,7 @@ std::vector<GridFilterList::Entry> Grid::ownFilterEntries(int column) const {
     texts << std::move(text);
   }
   std::stable_sort(texts.begin(), texts.end(),
-                   [](const QString& a, const QString& b) { return compareDatabaseText(a, b) < 0; });
+                   [](const QString& a, const QString& b) { return dao::collate(a, b) < 0; });
   std::vector<GridFilterList::Entry> entries{{QString(), dao::Value()}};
   for (const QString& text : texts) entries.push_back({text, dao::Value(text)});
   return entries;

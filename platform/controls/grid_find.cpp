@@ -1,4 +1,5 @@
 #include "platform/controls/grid.h"
+#include "platform/dao/collation.h"
 #include "platform/dao/error_text.h"
 
 #include <QLocale>
@@ -123,7 +124,7 @@ bool holds(const Condition& c, const dao::Value& cell) {
   if (cell.isNull()) return false;  // a comparison with Null is never true
   int order = 0;
   if (c.literal.isText()) {
-    order = compareDatabaseText(cell.toString(), c.literal.toString());
+    order = dao::collate(cell.toString(), c.literal.toString());
   } else {
     bool ok = false;
     const double value = cell.toDouble(&ok), wanted = c.literal.toDouble();

@@ -94,19 +94,14 @@ int compare(const TermKeys& keys, int a, int b) {
 }  // namespace
 
 const UCollator* databaseTextCollator() {
+  // The settings of the engine's own collation: the root order at secondary strength.
   static UCollator* const collator = [] {
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* c = ucol_open("de", &status);
+    UCollator* c = ucol_open("", &status);
     ucol_setStrength(c, UCOL_SECONDARY);
     return c;
   }();
   return collator;
-}
-
-int compareDatabaseText(const QString& a, const QString& b) {
-  return ucol_strcoll(databaseTextCollator(), reinterpret_cast<const UChar*>(a.utf16()),
-                      static_cast<int32_t>(a.size()), reinterpret_cast<const UChar*>(b.utf16()),
-                      static_cast<int32_t>(b.size()));
 }
 
 std::vector<int> sortedDisplayOrder(const GridRows& rows, std::span<const GridSortTerm> terms,

@@ -21,11 +21,9 @@ struct GridSortTerm {
   GridSortKind kind = GridSortKind::Text;
 };
 
-// The database's text order: letter case is ignored for every letter, umlauts included,
-// while accents still tell letters apart.
+// A collator of the database's text order (dao::collate), for the sort keys that sorting many
+// rows needs: letter case is ignored for every letter, umlauts included, accents still order.
 const UCollator* databaseTextCollator();
-// Negative, zero or positive as a sorts before, with or after b in that order.
-int compareDatabaseText(const QString& a, const QString& b);
 
 // The display order the rows take when sorted by the terms, first term first.
 std::vector<int> sortedDisplayOrder(const GridRows& rows, std::span<const GridSortTerm> terms,

@@ -1,4 +1,5 @@
 #include "platform/controls/grid_sort.h"
+#include "platform/dao/collation.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ TEST(GridSort, TextIgnoresLetterCaseAsTheDatabaseDoesAndKeepsEqualRowsInOrder) {
   EXPECT_EQ(sortedTexts(names, GridSortKind::Text, true),
             (QStringList{u"Zander"_s, u"müller"_s, u"MÜLLER"_s, u"Muller"_s, u"Ähre"_s, u"Adam"_s,
                          u"adam"_s, u"Null"_s}));
+}
+
+TEST(GridSort, TextOrderIsTheDatabasesOwn) {
+  const std::vector<dao::Value> words{u"Straße"_s, u"Strasse"_s, u"STRASSE"_s, u"Öl"_s, u"ol"_s, u"Oel"_s,
+                                      u"éclair"_s, u"Eclair"_s, u"zz"_s, u"Z"_s, u"a-b"_s, u"ab"_s};
+  const QStringList sorted = sortedTexts(words, GridSortKind::Text, false);
+  for (qsizetype i = 1; i < sorted.size(); ++i)
+    EXPECT_LE(dao::collate(sorted[i - 1], sorted[i]), 0) << sorted[i - 1].toStdString() << " / " << sorted[i].toStdString();
 }
 
 TEST(GridSort, NumbersAndDatesByValueNullFirst) {
