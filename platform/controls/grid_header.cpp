@@ -126,7 +126,10 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     option.sortIndicator = column.sortDesc == kGridAscending    ? QStyleOptionHeader::SortUp
                            : column.sortDesc == kGridDescending ? QStyleOptionHeader::SortDown
                                                                 : QStyleOptionHeader::None;
+    // The style leaves a clip behind that would hide the filter cell.
+    painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
   }
   const int filter = filterHeight();
   if (filter == 0) return;
