@@ -114,6 +114,7 @@ QString Grid::Text(int row, const QString& key) const { return Text(row, columnN
 void Grid::setValue(int row, int column, const dao::Value& value) {
   checkCell(row, column);
   rows_.setValue(row - 1, column - 1, value);
+  rowsInSortOrder_ = false;
   painted_.remove(rows_.storageIndex(row - 1));
   view_->viewport()->update();
 }

@@ -248,6 +248,7 @@ class Grid : public forms::Control {
   GridRows rows_;
   std::unique_ptr<GridWriteBack> writeBack_;
   std::vector<GridSortOrderTerm> sortOrder_;
+  bool rowsInSortOrder_ = false;  // the rows stand in sortOrder_ since they last changed
   GridIcons icons_;
   int row_ = 0;
 

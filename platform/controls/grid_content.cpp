@@ -26,6 +26,7 @@ void Grid::AddItem(const QString& text) {
   const int row = Rows();
   model_->beginAppend(row);
   dao::Value* values = rows_.appendNullRow();
+  rowsInSortOrder_ = false;
   const int count = std::min<int>(Cols(), static_cast<int>(cells.size()));
   for (int i = 0; i < count; ++i) values[i] = dao::Value(cells[i]);
   model_->endAppend();

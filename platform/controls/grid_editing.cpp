@@ -43,6 +43,7 @@ void Grid::commitEdit(int row, int column, const dao::Value& value) {
   const dao::Value old = rows_.value(row - 1, column - 1);
   if (old == value) return;
   rows_.setValue(row - 1, column - 1, value);
+  rowsInSortOrder_ = false;
   painted_.remove(rows_.storageIndex(row - 1));
   if (writeBack_ && writeBack_->writes(column - 1)) {
     try {

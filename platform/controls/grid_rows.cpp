@@ -6,23 +6,18 @@ namespace controls {
 
 void GridRows::reset(int columnCount) {
   columns_ = columnCount;
-  cells_.clear();
+  stored_ = 0;
+  blocks_.clear();
   order_.clear();
   flags_.clear();
-  stored_ = 0;
-}
-
-void GridRows::reserve(int rowCount) {
-  cells_.reserve(static_cast<size_t>(rowCount) * columns_);
-  order_.reserve(rowCount);
 }
 
 dao::Value* GridRows::appendNullRow() {
-  const size_t start = cells_.size();
-  cells_.resize(start + columns_);
-  if (!flags_.empty()) flags_.resize(cells_.size(), 0);
-  order_.push_back(stored_++);
-  return cells_.data() + start;
+  if (stored_ % kBlockRows == 0)
+    blocks_.push_back(std::make_unique<dao::Value[]>(static_cast<size_t>(kBlockRows) * columns_));
+  if (!flags_.empty()) flags_.resize(flags_.size() + columns_, 0);
+  order_.push_back(stored_);
+  return &cell(stored_++, 0);
 }
 
 void GridRows::append(std::span<const dao::Value> cells) {
@@ -32,31 +27,32 @@ void GridRows::append(std::span<const dao::Value> cells) {
 }
 
 bool GridRows::flag(int row, int column) const {
-  return !flags_.empty() && flags_[offset(row, column)] != 0;
+  return !flags_.empty() && flags_[flagOffset(row, column)] != 0;
 }
 
 void GridRows::setFlag(int row, int column, bool on) {
   if (flags_.empty()) {
     if (!on) return;
-    flags_.assign(cells_.size(), 0);
+    flags_.assign(static_cast<size_t>(stored_) * columns_, 0);
   }
-  flags_[offset(row, column)] = on ? 1 : 0;
+  flags_[flagOffset(row, column)] = on ? 1 : 0;
 }
 
 void GridRows::appendColumn() {
-  const int oldColumns = columns_;
-  const size_t stored = stored_;
-  std::vector<dao::Value> cells(stored * (oldColumns + 1));
-  std::vector<std::uint8_t> flags(flags_.empty() ? 0 : cells.size(), 0);
-  for (size_t r = 0; r < stored; ++r) {
-    for (int c = 0; c < oldColumns; ++c) {
-      cells[r * (oldColumns + 1) + c] = std::move(cells_[r * oldColumns + c]);
-      if (!flags.empty()) flags[r * (oldColumns + 1) + c] = flags_[r * oldColumns + c];
-    }
+  GridRows wider;
+  wider.reset(columns_ + 1);
+  for (int storage = 0; storage < stored_; ++storage) {
+    dao::Value* to = wider.appendNullRow();
+    for (int c = 0; c < columns_; ++c) to[c] = std::move(cell(storage, c));
   }
-  cells_ = std::move(cells);
-  flags_ = std::move(flags);
-  columns_ = oldColumns + 1;
+  if (!flags_.empty()) {
+    wider.flags_.assign(static_cast<size_t>(stored_) * (columns_ + 1), 0);
+    for (int storage = 0; storage < stored_; ++storage)
+      std::copy_n(flags_.begin() + static_cast<size_t>(storage) * columns_, columns_,
+                  wider.flags_.begin() + static_cast<size_t>(storage) * (columns_ + 1));
+  }
+  wider.order_ = std::move(order_);
+  *this = std::move(wider);
 }
 
 }  // namespace controls

@@ -1,10 +1,13 @@
 #pragma once
-// The rows a grid holds: one value per cell, kept in one flat block in the order the rows
-// arrived, and a display order on top of it, so that sorting moves row numbers, not cells.
-// Rows and columns are counted from 0 here; the grid's own members count from 1.
+// The rows a grid holds: one value per cell, in blocks of rows in the order the rows arrived
+// (so that a large bind never moves the cells it has stored), and a display order on top of
+// them, so that sorting moves row numbers, not cells. Rows and columns are counted from 0
+// here; the grid's own members count from 1.
 
 #include "platform/dao/value.h"
+
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,7 +17,6 @@ class GridRows {
  public:
   // Drops every row and sets the number of cells per row.
   void reset(int columnCount);
-  void reserve(int rowCount);
 
   int rowCount() const { return static_cast<int>(order_.size()); }
   int columnCount() const { return columns_; }
@@ -22,11 +24,11 @@ class GridRows {
   // Appends a row; missing cells are Null, extra cells are dropped.
   void append(std::span<const dao::Value> cells);
   // Appends a row of Null cells and returns its first cell, so that binding fills the cells
-  // in place; the pointer is valid until the next append.
+  // in place.
   dao::Value* appendNullRow();
 
-  const dao::Value& value(int row, int column) const { return cells_[offset(row, column)]; }
-  void setValue(int row, int column, dao::Value value) { cells_[offset(row, column)] = std::move(value); }
+  const dao::Value& value(int row, int column) const { return storedValue(order_[row], column); }
+  void setValue(int row, int column, dao::Value value) { cell(order_[row], column) = std::move(value); }
 
   // A flag per cell that code sets on any cell; it moves with its row when rows are sorted.
   bool flag(int row, int column) const;
@@ -43,19 +45,22 @@ class GridRows {
 
   int storedCount() const { return stored_; }
   const dao::Value& storedValue(int storage, int column) const {
-    return cells_[static_cast<size_t>(storage) * columns_ + column];
+    return blocks_[storage / kBlockRows][(storage % kBlockRows) * columns_ + column];
   }
 
  private:
-  size_t offset(int row, int column) const {
-    return static_cast<size_t>(order_[row]) * columns_ + column;
+  static constexpr int kBlockRows = 1024;
+
+  dao::Value& cell(int storage, int column) {
+    return blocks_[storage / kBlockRows][(storage % kBlockRows) * columns_ + column];
   }
+  size_t flagOffset(int row, int column) const { return static_cast<size_t>(order_[row]) * columns_ + column; }
 
   int columns_ = 0;
-  std::vector<dao::Value> cells_;
+  int stored_ = 0;  // rows stored, counted even when a row has no cells
+  std::vector<std::unique_ptr<dao::Value[]>> blocks_;
   std::vector<int> order_;
-  int stored_ = 0;  // rows in cells_, counted even when a row has no cells
-  std::vector<std::uint8_t> flags_;  // empty until the first flag is set
+  std::vector<std::uint8_t> flags_;  // by storage index; empty until the first flag is set
 };
 
 }  // namespace controls

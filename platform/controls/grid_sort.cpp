@@ -28,25 +28,26 @@ struct TermKeys {
   std::vector<std::uint32_t> keyStart;   // text: collation key bytes in `bytes`
   std::vector<std::uint32_t> keyLength;
   std::vector<std::uint8_t> bytes;
+  size_t used = 0;  // bytes of `bytes` that hold keys
 };
 
+// Appends the text's key at keys.used; the buffer grows by doubling, never per key.
 void appendCollationKey(TermKeys& keys, size_t storage, const QString& text,
                         const UCollator* collator) {
-  const auto start = static_cast<std::uint32_t>(keys.bytes.size());
-  if (keys.bytes.capacity() - start < 64) keys.bytes.reserve(keys.bytes.capacity() * 2 + 256);
-  int room = static_cast<int>(keys.bytes.capacity() - start);
-  keys.bytes.resize(start + room);
   const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
-  int length = ucol_getSortKey(collator, chars, static_cast<int32_t>(text.size()),
-                               keys.bytes.data() + start, room);
-  if (length > room) {
-    keys.bytes.resize(start + length);
-    ucol_getSortKey(collator, chars, static_cast<int32_t>(text.size()), keys.bytes.data() + start,
-                    length);
+  const auto length = static_cast<int32_t>(text.size());
+  const size_t start = keys.used;
+  for (;;) {
+    const auto room = static_cast<int32_t>(keys.bytes.size() - start);
+    const int32_t needed = ucol_getSortKey(collator, chars, length, keys.bytes.data() + start, room);
+    if (needed <= room) {
+      keys.keyStart[storage] = static_cast<std::uint32_t>(start);
+      keys.keyLength[storage] = static_cast<std::uint32_t>(needed);
+      keys.used = start + needed;
+      return;
+    }
+    keys.bytes.resize(std::max(keys.bytes.size() * 2, start + needed));
   }
-  keys.bytes.resize(start + length);
-  keys.keyStart[storage] = start;
-  keys.keyLength[storage] = static_cast<std::uint32_t>(length);
 }
 
 TermKeys collectKeys(const GridRows& rows, const GridSortTerm& term, const UCollator* collator) {
@@ -58,7 +59,7 @@ TermKeys collectKeys(const GridRows& rows, const GridSortTerm& term, const UColl
   if (term.kind == GridSortKind::Text) {
     keys.keyStart.assign(stored, 0);
     keys.keyLength.assign(stored, 0);
-    keys.bytes.reserve(order.size() * 24);
+    keys.bytes.resize(order.size() * 24);
   } else {
     keys.numbers.assign(stored, 0.0);
   }

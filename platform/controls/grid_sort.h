@@ -33,6 +33,7 @@ std::vector<int> sortedDisplayOrder(const GridRows& rows, std::span<const GridSo
 struct GridSortOrderTerm {
   QString key;
   bool descending = false;
+  friend bool operator==(const GridSortOrderTerm&, const GridSortOrderTerm&) = default;
 };
 QString formatSortOrder(std::span<const GridSortOrderTerm> terms);
 // Reads a sort order text; a bare key (with or without brackets) sorts ascending. Nothing

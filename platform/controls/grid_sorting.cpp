@@ -24,6 +24,7 @@ void Grid::reorderRows(bool keepCurrentRecord) {
   for (GridColumnSettings& c : columns_) c.sortDesc = kGridUnsorted;
   for (const GridSortOrderTerm& t : sortOrder_)
     columns_[GetCol(t.key) - 1].sortDesc = t.descending ? kGridDescending : kGridAscending;
+  rowsInSortOrder_ = true;
   if (sortOrder_.empty() || Rows() < 2) return;
   const int current = keepCurrentRecord && row_ > 0 ? rows_.storageIndex(row_ - 1) : -1;
   rows_.setDisplayOrder(sortedDisplayOrder(rows_, sortTerms(), databaseTextCollator()));
@@ -34,6 +35,8 @@ void Grid::reorderRows(bool keepCurrentRecord) {
 }
 
 void Grid::applySort(std::vector<GridSortOrderTerm> order) {
+  // Sorting again by the order the rows stand in (a bind keeps it) costs nothing.
+  if (rowsInSortOrder_ && order == sortOrder_) return;
   sortOrder_ = std::move(order);
   reorderRows(true);
   painted_.clear();
