@@ -66,7 +66,10 @@ class GridView : public QTableView {
   bool editingCell() const { return state() == EditingState; }
   bool startEditing(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
   // Lays out rows and scroll ranges now rather than at the next event.
-  void layoutNow() { executeDelayedItemsLayout(); }
+  void layoutNow() {
+    executeDelayedItemsLayout();
+    updateGeometries();
+  }
   // Row height from the font.
   void fitRowHeight();
 

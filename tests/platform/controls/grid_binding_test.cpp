@@ -82,6 +82,15 @@ TEST_F(GridBindingTest, RebindingTheSameFieldsKeepsColumnSettingsFilterTextsAndS
   EXPECT_EQ(grid.SortOrder(), u"[SURN] DESC"_s);
   EXPECT_EQ(grid.Text(1, u"SURN"_s), u"Müller"_s);
 
+  // The filter routines restore the horizontal scroll position after the new rows are bound.
+  grid_testing::showAndPaint(form);
+  grid.Columns(u"SURN"_s).setWidth(20000);
+  grid.setHScrollPos(200);
+  const int scrolled = grid.HScrollPos();
+  bind(u"SELECT counter, druck, surn FROM Daten"_s);
+  grid.setHScrollPos(scrolled);
+  EXPECT_EQ(grid.HScrollPos(), 200);
+
   bind(u"SELECT Counter, GIVN FROM Daten"_s);  // other fields: columns made afresh
   EXPECT_EQ(grid.Cols(), 2);
   EXPECT_EQ(columnLook(u"Counter"_s), u" 1200 1 1 "_s);

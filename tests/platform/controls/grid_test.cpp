@@ -5,6 +5,8 @@
 #include "tests/support/qt_printers.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 using grid_testing::GridForm;
@@ -207,6 +209,80 @@ TEST_F(GridRowsTest, TheTranslatedTextsAreProperties) {
   grid.writeProperty(u"Caption"_s, u"gewählte Datensätze"_s);
   EXPECT_EQ(grid.Caption(), u"gewählte Datensätze"_s);
   EXPECT_EQ(grid.typeName(), u"sevGrid"_s);
+}
+
+}  // namespace
+
+namespace {
+
+class GridViewMembersTest : public ::testing::Test {
+ protected:
+  GridViewMembersTest() {
+    grid.AddColumn(u"Caption"_s, {}, 1000);
+    grid.AddColumn(u"Info"_s, u"Info"_s, 600);
+    grid.AddItem(u"Verfasser\tAnna Müller"_s);
+    grid.AddItem(u"Anmerkung\tErstellt: 16 Dezember 2026 04:00"_s);
+    grid_testing::showAndPaint(form);
+  }
+
+  int pixels(int column) { return grid.header().sectionSize(column - 1); }
+
+  GridForm form;
+  controls::Grid& grid = form.Datengrid;
+};
+
+TEST_F(GridViewMembersTest, AutoFitTakesTheContentsAndTheRoomToSpare) {
+  const int room = grid.view().viewport()->width();
+  grid.Columns(u"Info"_s).AutoFit();
+  EXPECT_EQ(pixels(2), room - pixels(1));  // the columns fill the grid
+
+  grid.AddColumn(u"Rest"_s, {}, 9000);  // no room to spare: the contents decide
+  grid.Columns(u"Info"_s).AutoFit();
+  const int text = grid.view().fontMetrics().horizontalAdvance(u"Erstellt: 16 Dezember 2026 04:00"_s);
+  EXPECT_GE(pixels(2), text);
+  EXPECT_LE(pixels(2), text + 20);
+  grid.Columns(u"Info"_s).setMinWidth(9000);
+  grid.Columns(u"Info"_s).AutoFit();
+  EXPECT_DOUBLE_EQ(grid.Columns(u"Info"_s).Width(), 9000);
+}
+
+TEST_F(GridViewMembersTest, HeadersFilterRowAndScrollPosition) {
+  controls::GridHeader& header = grid.header();
+  grid.setFilterBar(true);
+  const int both = header.sizeHint().height();
+  grid.setColumnHeaders(false);
+  EXPECT_TRUE(header.isVisible());
+  EXPECT_EQ(header.filterRect(1).top(), 0);
+  EXPECT_LT(header.sizeHint().height(), both);
+  grid.setFilterBar(false);
+  EXPECT_FALSE(header.isVisible());
+
+  grid.Columns(1).setWidth(9000);
+  grid.Columns(2).setWidth(9000);
+  grid.setHScrollPos(120);
+  EXPECT_EQ(grid.HScrollPos(), 120);
+}
+
+TEST_F(GridViewMembersTest, DoubleClickAndTheScrollTipAskTheForm) {
+  int doubleClicks = 0;
+  grid.DblClick = [&] { ++doubleClicks; };
+  grid_testing::doubleClickCell(grid, 2, 1);
+  EXPECT_EQ(doubleClicks, 1);
+
+  for (int i = 0; i < 200; ++i) grid.AddItem(u"Zeile %1\tText"_s.arg(i, 3, 10, QChar(u'0')));
+  std::vector<std::pair<int, int>> asked;
+  grid.ColumnInfo = [&](int& column, int& width) {
+    asked.emplace_back(column, width);
+    column = 1;
+    width = 200;
+  };
+  QScrollBar* bar = grid.view().verticalScrollBar();
+  emit bar->sliderPressed();
+  bar->setValue(100);
+  emit bar->sliderMoved(100);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 0}}));
+  const int top = grid.view().rowAt(0) + 1;
+  EXPECT_EQ(QToolTip::text(), grid.Text(top, 1));
 }
 
 }  // namespace
