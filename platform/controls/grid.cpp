@@ -48,11 +48,12 @@ int gridDataTypeOf(dao::FieldType type) {
 }
 
 Grid::Grid(forms::Parent parent, const QString& name, int index)
-    : Control(parent, name, index), frame_(new QWidget(parent.widget())) {
-  auto* layout = new QVBoxLayout(frame_);
+    : Control(parent, name, index) {
+  auto* frame = new QWidget(parent.widget());
+  auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  captionLabel_ = new QLabel(frame_);
+  captionLabel_ = new QLabel(frame);
   captionLabel_->setVisible(false);
   captionLabel_->setAutoFillBackground(true);
   captionLabel_->setBackgroundRole(QPalette::Mid);
@@ -64,12 +65,12 @@ Grid::Grid(forms::Parent parent, const QString& name, int index)
 
   model_ = new GridModel(*this);
   model_->setParent(this);
-  view_ = new GridView(*this, frame_);
+  view_ = new GridView(*this, frame);
   header_ = new GridHeader(*this, view_);
   view_->setHorizontalHeader(header_);
   view_->setModel(model_);
   layout->addWidget(view_);
-  setWidget(frame_);
+  setWidget(frame);
   icons_.changed = [this] {
     view_->viewport()->update();
     header_->viewport()->update();
@@ -77,9 +78,12 @@ Grid::Grid(forms::Parent parent, const QString& name, int index)
 }
 
 Grid::~Grid() {
-  header_->closeFilterEditor(false);
-  // The views read the rows and columns while they close, so they go first.
-  delete frame_;
+  // The views read the rows and columns while they close, so they go first, unless their
+  // container took them along already.
+  if (QWidget* window = widget()) {
+    header_->closeFilterEditor(false);
+    delete window;
+  }
 }
 
 // --- Cells ---------------------------------------------------------------------------------

@@ -270,7 +270,6 @@ class Grid : public forms::Control {
   QString toolTipText_;
   QString toolTipTitle_;
 
-  QWidget* frame_;
   QLabel* captionLabel_;
   GridView* view_;
   GridHeader* header_;

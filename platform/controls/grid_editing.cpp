@@ -14,25 +14,22 @@ bool Grid::beforeEdit(int row, int column) {
 }
 
 void Grid::commitText(int row, int column, const QString& text) {
+  // An emptied number or date cell is Null; text that is no number or date is refused.
+  const bool empty = text.trimmed().isEmpty();
   dao::Value value(text);
   switch (columns_[column - 1].dataType) {
-    case kGridNumber:
-    case kGridBoolean: {
-      bool ok = text.trimmed().isEmpty();
-      if (!ok) value = dao::Value(value.toDouble(&ok));
-      else value = dao::Value();
+    case kGridNumber: {
+      bool ok = empty;
+      value = empty ? dao::Value() : dao::Value(value.toDouble(&ok));
       if (!ok) forms::raiseError(forms::kTypeMismatch, text);
       break;
     }
-    case kGridDate:
-      if (text.trimmed().isEmpty()) {
-        value = dao::Value();
-      } else {
-        const QDateTime date = value.toDateTime();
-        if (!date.isValid()) forms::raiseError(forms::kTypeMismatch, text);
-        value = dao::Value(date);
-      }
+    case kGridDate: {
+      const QDateTime date = value.toDateTime();
+      if (!empty && !date.isValid()) forms::raiseError(forms::kTypeMismatch, text);
+      value = empty ? dao::Value() : dao::Value(date);
       break;
+    }
     default:
       break;
   }
