@@ -63,9 +63,13 @@ class Grid : public forms::Control {
 
   // --- Rows and columns from a recordset or from text ---
 
-  // Copies every row of the recordset and its field descriptions; one column per field, keyed by the field name. When the fields are those of
-  // the columns already there (same names in the same order), the columns keep their settings
-  // and filter texts. The grid keeps the rows after the recordset is closed.
+  // Copies every row of the recordset and its field descriptions; one column per field, keyed
+  // by the field name. When the fields are those of the columns already there (same names in
+  // the same order), the columns keep their settings, filter texts and the sort order in
+  // force. The grid keeps the rows after the recordset is closed, and writes an edited cell
+  // whose field comes from a table back to that table's row, by its "Counter". A bind keeps
+  // the current row number where the new rows reach it; one that leaves no rows raises
+  // RowChange(0) when a row was current.
   void setRecordset(dao::Recordset& recordset);
   const std::vector<GridField>& Fields() const { return fields_; }
 
@@ -87,7 +91,7 @@ class Grid : public forms::Control {
   // Cells; error 9 outside the rows and columns, 35601 for an unknown key.
   dao::Value Value(int row, int column) const;
   dao::Value Value(int row, const QString& key) const;
-  QString Text(int row, int column) const;  // the value as the cell shows it
+  QString Text(int row, int column) const;  // the value as text; the row display's texts aside
   QString Text(int row, const QString& key) const;
   // Sets a cell by code: no event, nothing written to the database.
   void setValue(int row, int column, const dao::Value& value);
