@@ -3,6 +3,7 @@
 // through SQLite's own prepared statements, and sorting them by a text column against a
 // stable sort by ICU sort keys compared with memcmp. Prints "ratio <name>: <value>".
 #include "platform/controls/grid.h"
+#include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 #include "platform/forms/form.h"
@@ -138,7 +139,7 @@ void sortGrid(benchmark::State& state) {
 // The same rows sorted the plain way: a sort key per text, then a stable sort of the rows by
 // their keys compared with memcmp.
 void sortKeys(benchmark::State& state) {
-  const UCollator* collator = controls::databaseTextCollator();
+  const UCollator* collator = dao::textCollator();
   const size_t count = fixture->surnames.size();
   for (auto _ : state) {
     std::vector<uint8_t> bytes(count * 24);

@@ -94,17 +94,6 @@ int compare(const TermKeys& keys, int a, int b) {
 
 }  // namespace
 
-const UCollator* databaseTextCollator() {
-  // The settings of the engine's own collation: the root order at secondary strength.
-  static UCollator* const collator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    UCollator* c = ucol_open("", &status);
-    ucol_setStrength(c, UCOL_SECONDARY);
-    return c;
-  }();
-  return collator;
-}
-
 std::vector<int> sortedDisplayOrder(const GridRows& rows, std::span<const GridSortTerm> terms,
                                     const UCollator* collator) {
   std::vector<int> order = rows.displayOrder();

@@ -21,10 +21,6 @@ struct GridSortTerm {
   GridSortKind kind = GridSortKind::Text;
 };
 
-// A collator of the database's text order (dao::collate), for the sort keys that sorting many
-// rows needs: letter case is ignored for every letter, umlauts included, accents still order.
-const UCollator* databaseTextCollator();
-
 // The display order the rows take when sorted by the terms, first term first.
 std::vector<int> sortedDisplayOrder(const GridRows& rows, std::span<const GridSortTerm> terms,
                                     const UCollator* collator);

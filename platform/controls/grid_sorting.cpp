@@ -1,6 +1,7 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/grid_header.h"
 #include "platform/controls/grid_view.h"
+#include "platform/dao/collation.h"
 #include "platform/forms/errors.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void Grid::reorderRows(bool keepCurrentRecord) {
   rowsInSortOrder_ = true;
   if (sortOrder_.empty() || Rows() < 2) return;
   const int current = keepCurrentRecord && row_ > 0 ? rows_.storageIndex(row_ - 1) : -1;
-  rows_.setDisplayOrder(sortedDisplayOrder(rows_, sortTerms(), databaseTextCollator()));
+  rows_.setDisplayOrder(sortedDisplayOrder(rows_, sortTerms(), dao::textCollator()));
   if (current >= 0) {
     const auto& order = rows_.displayOrder();
     row_ = static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin()) + 1;

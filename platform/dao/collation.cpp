@@ -14,7 +14,7 @@ struct CollatorCloser {
 };
 
 // The root order at secondary strength: base letters and accents count, case does not.
-UCollator* collator() {
+UCollator* sharedCollator() {
   static const std::unique_ptr<UCollator, CollatorCloser> instance = [] {
     UErrorCode status = U_ZERO_ERROR;
     UCollator* c = ucol_open("", &status);
@@ -31,14 +31,16 @@ int compareCallback(void*, int aLength, const void* a, int bLength, const void* 
 
 }  // namespace
 
+const UCollator* textCollator() { return sharedCollator(); }
+
 int collateUtf8(const char* a, int aLength, const char* b, int bLength) {
   UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult r = ucol_strcollUTF8(collator(), a, aLength, b, bLength, &status);
+  const UCollationResult r = ucol_strcollUTF8(sharedCollator(), a, aLength, b, bLength, &status);
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
 int collate(QStringView a, QStringView b) {
-  const UCollationResult r = ucol_strcoll(collator(), reinterpret_cast<const UChar*>(a.utf16()),
+  const UCollationResult r = ucol_strcoll(sharedCollator(), reinterpret_cast<const UChar*>(a.utf16()),
                                           static_cast<int32_t>(a.size()),
                                           reinterpret_cast<const UChar*>(b.utf16()),
                                           static_cast<int32_t>(b.size()));

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 struct sqlite3;
+struct UCollator;
 
 namespace dao {
 
@@ -16,6 +17,9 @@ inline constexpr char kCollationName[] = "dao_nocase";
 // Compares two UTF-8 texts under the collation: <0, 0 or >0.
 int collateUtf8(const char* a, int aLength, const char* b, int bLength);
 int collate(QStringView a, QStringView b);
+
+// The collator behind the collation, for callers that sort by its keys (ucol_getSortKey).
+const UCollator* textCollator();
 
 // Registers the collation on a connection (done for every connection the layer opens).
 void registerCollation(sqlite3* db);

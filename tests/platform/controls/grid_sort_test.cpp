@@ -17,7 +17,7 @@ QStringList sortedTexts(const std::vector<dao::Value>& values, GridSortKind kind
   rows.reset(1);
   for (const dao::Value& v : values) rows.append(std::span(&v, 1));
   const GridSortTerm term{0, descending, kind};
-  rows.setDisplayOrder(controls::sortedDisplayOrder(rows, std::span(&term, 1), controls::databaseTextCollator()));
+  rows.setDisplayOrder(controls::sortedDisplayOrder(rows, std::span(&term, 1), dao::textCollator()));
   QStringList texts;
   for (int r = 0; r < rows.rowCount(); ++r)
     texts << (rows.value(r, 0).isNull() ? u"Null"_s : rows.value(r, 0).toString());
@@ -62,7 +62,7 @@ TEST(GridSort, LaterTermsDecideWhereEarlierOnesAreEqual) {
     rows.append(cells);
   }
   const GridSortTerm terms[] = {{0, false, GridSortKind::Text}, {1, true, GridSortKind::Number}};
-  rows.setDisplayOrder(controls::sortedDisplayOrder(rows, terms, controls::databaseTextCollator()));
+  rows.setDisplayOrder(controls::sortedDisplayOrder(rows, terms, dao::textCollator()));
   EXPECT_EQ(rows.displayOrder(), (std::vector<int>{1, 0, 2}));
 }
 
