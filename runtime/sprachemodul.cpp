@@ -66,14 +66,6 @@ void Eintrag_lesen(const dao::Value& schluessel, QString& ergebnis) {
   }
 }
 
-void Platzhalter_ersetzen(QString& text) {
-  if (!text.contains(u'#')) return;
-  text.replace(u"#PROGNAME#"_s, Add_in_50::Programmname);
-  text.replace(u"#APPNAME#"_s, Add_in_50::Programmname);
-  text.replace(u"#APPPATH#"_s, Add_in_50::Addinpfad);
-  text.replace(u"#MAINPATH#"_s, Add_in_50::Programmpfad);
-}
-
 }  // namespace
 
 void Sprachdatenbank_oeffnen(const QString& pfad) {
@@ -112,6 +104,14 @@ QString Text_holen(const QString& text) {
   if (getrimmt.isEmpty()) return u"??"_s + ziffern.toString() + u"??"_s;
   if (getrimmt == kLeer) return {};
   return ergebnis;
+}
+
+void Platzhalter_ersetzen(QString& text) {
+  if (!text.contains(u'#')) return;
+  text.replace(u"#PROGNAME#"_s, Add_in_50::Programmname);
+  text.replace(u"#APPNAME#"_s, Add_in_50::Programmname);
+  text.replace(u"#APPPATH#"_s, Add_in_50::Addinpfad);
+  text.replace(u"#MAINPATH#"_s, Add_in_50::Programmpfad);
 }
 
 QString Text_holen(int nummer) { return Text_holen(QString::number(nummer)); }

@@ -31,6 +31,9 @@ void Sprachdatenbank_oeffnen(const QString& pfad);
 QString Text_holen(const QString& text);
 QString Text_holen(int nummer);
 
+// Fills #PROGNAME#, #APPNAME#, #APPPATH# and #MAINPATH# (exact case) in the text.
+void Platzhalter_ersetzen(QString& text);
+
 // The text before the path's last "/"; empty for a path without one.
 QString Verzeichnis_ermitteln(const QString& pfad);
 

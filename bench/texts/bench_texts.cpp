@@ -1,6 +1,7 @@
 // The numbered-text look-up on the host kit's language table against SQLite's own prepared
 // select of the same row's text by its number, followed by the same placeholder replacement.
 // Prints "ratio lookup: <look-up / raw>" and the median times.
+#include "bench/support/median_reporter.h"
 #include "hostkit/installation.h"
 #include "hostkit/text_catalogue.h"
 #include "platform/dao/engine.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,14 +43,6 @@ void lookupLayer(benchmark::State& state) {
     for (const QString& text : fixture->texts) benchmark::DoNotOptimize(Sprachemodul::Text_holen(text));
 }
 
-void replacePlaceholders(QString& text) {
-  if (!text.contains(u'#')) return;
-  text.replace(u"#PROGNAME#"_s, Add_in_50::Programmname);
-  text.replace(u"#APPNAME#"_s, Add_in_50::Programmname);
-  text.replace(u"#APPPATH#"_s, Add_in_50::Addinpfad);
-  text.replace(u"#MAINPATH#"_s, Add_in_50::Programmpfad);
-}
-
 void lookupRaw(benchmark::State& state) {
   dao::engine().defaultWorkspace().close();
   sqlite3_stmt* s = nullptr;
@@ -62,31 +54,12 @@ void lookupRaw(benchmark::State& state) {
       QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
                                        sqlite3_column_bytes(s, 0));
       sqlite3_reset(s);
-      replacePlaceholders(text);
+      Sprachemodul::Platzhalter_ersetzen(text);
       benchmark::DoNotOptimize(text);
     }
   }
   sqlite3_finalize(s);
 }
-
-// Collects the time of every run, so each side's median closes the output.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  Collector() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-  }
-  double median(const std::string& name) {
-    std::vector<double>& t = times[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
-  std::map<std::string, std::vector<double>> times;
-};
 
 }  // namespace
 
@@ -124,7 +97,7 @@ int main(int argc, char** argv) {
   }
 
   benchmark::Initialize(&argc, argv);
-  Collector collector;
+  bench_support::MedianReporter collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
 
