@@ -3,6 +3,7 @@
 // Prints "ratio lookup: <look-up / raw>" and the median times.
 #include "bench/support/median_reporter.h"
 #include "hostkit/installation.h"
+#include "hostkit/language_tables.h"
 #include "hostkit/text_catalogue.h"
 #include "platform/dao/engine.h"
 #include "runtime/add_in_50.h"
@@ -70,7 +71,10 @@ int main(int argc, char** argv) {
   fixture = &f;
   hostkit::HostFolders kit;
   try {
-    kit = hostkit::writeHostInstallation(dir.filePath(u"Host"_s));
+    // Only the parts the look-up reads: the kit's settings would go to the user's own store.
+    kit = hostkit::hostFolders(dir.filePath(u"Host"_s));
+    hostkit::writeProgramFolders(kit);
+    hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s);
     Add_in_50::Programmname = u"Kinvalo 5.0"_s;
     Add_in_50::Addinpfad = kit.exchange;
     Add_in_50::Programmpfad = kit.programm;
