@@ -1,6 +1,7 @@
 // The engine layer against SQLite's own prepared statements on the same file and the same
 // work: keyed seeks, a scan in index order reading every field, inserts in a transaction and
 // a select read to its end. Prints "ratio <operation>: <layer / raw>" for each.
+#include "bench/support/median_reporter.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 
@@ -226,24 +227,6 @@ void selectRaw(benchmark::State& state) {
   }
 }
 
-// Collects the time of every run, so each operation's median can close the output.
-class Collector : public benchmark::ConsoleReporter {
- public:
-  Collector() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-  }
-  double median(const std::string& name) {
-    std::vector<double>& t = times[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
-  std::map<std::string, std::vector<double>> times;
-};
-
 struct Operation {
   const char* name;
   void (*layer)(benchmark::State&);
@@ -284,7 +267,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
   benchmark::Initialize(&argc, argv);
-  Collector collector;
+  bench_support::MedianReporter collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
 

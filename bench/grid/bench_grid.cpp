@@ -2,6 +2,7 @@
 // binding 100,000 rows of 10 fields against reading them through the engine layer alone and
 // through SQLite's own prepared statements, and sorting them by a text column against a
 // stable sort by ICU sort keys compared with memcmp. Prints "ratio <name>: <value>".
+#include "bench/support/median_reporter.h"
 #include "platform/controls/grid.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
@@ -170,27 +171,6 @@ void sortKeys(benchmark::State& state) {
   }
 }
 
-// Keeps the time of every run, so that each measurement's median can close the output.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-  }
-  double median(const std::string& name) {
-    std::vector<double>& t = times_[name];
-    if (t.empty()) return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-  }
-  const std::map<std::string, std::vector<double>>& times() const { return times_; }
-
- private:
-  std::map<std::string, std::vector<double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,7 +203,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("sort_keys", sortKeys)->Unit(benchmark::kMillisecond)->Iterations(2);
   }
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  bench_support::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
@@ -234,7 +214,7 @@ int main(int argc, char** argv) {
     std::printf("ratio bind_raw: %.2f\n", bind / reporter.median("read_raw"));
   if (sort > 0 && reporter.median("sort_keys") > 0)
     std::printf("ratio sort: %.2f\n", sort / reporter.median("sort_keys"));
-  for (const auto& [name, times] : reporter.times()) std::printf("time %s: %.1f\n", name.c_str(), reporter.median(name));
+  for (const auto& [name, times] : reporter.times) std::printf("time %s: %.1f\n", name.c_str(), reporter.median(name));
   delete f.form;
   f.db.close();
   sqlite3_close(f.raw);

@@ -1,0 +1,36 @@
+#pragma once
+// A console reporter that also keeps the time of every run, so that a benchmark program can
+// close its output with each operation's median ("ratio ...", "time ..." lines).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench_support {
+
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
+  }
+
+  // 0 when the operation has no run.
+  double median(const std::string& name) {
+    std::vector<double>& t = times[name];
+    if (t.empty()) return 0;
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+  }
+
+  std::map<std::string, std::vector<double>> times;  // by operation
+};
+
+}  // namespace bench_support

@@ -1,0 +1,95 @@
+#include "hostkit/installation.h"
+
+#include "hostkit/language_tables.h"
+#include "platform/system/ini.h"
+#include "platform/system/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace hostkit {
+namespace {
+
+const QStringList kPrograms{u"Datenfusion"_s, u"Wortschatz"_s, u"Translate"_s};
+
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+void makeFolder(const QString& path) {
+  if (!QDir().mkpath(path)) fail(u"cannot create the folder "_s + path);
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+    fail(u"cannot write "_s + path);
+}
+
+// Where the build puts a program: in its folder named in lower case, or as spelt.
+QString builtProgram(const QString& buildFolder, const QString& name) {
+  for (const QString& folder : {name.toLower(), name}) {
+    QString path = buildFolder + u'/' + folder + u'/' + name;
+    if (QFileInfo(path).isExecutable() && QFileInfo(path).isFile()) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+HostFolders hostFolders(const QString& root) {
+  const QString base = QDir(root).absolutePath();
+  return {base, base + u"/Programm"_s, base + u"/Programm/exchange"_s, base + u"/Daten"_s,
+          base + u"/Daten/INI"_s};
+}
+
+void writeProgramFolders(const HostFolders& folders) {
+  makeFolder(folders.programm);
+  makeFolder(folders.exchange);
+}
+
+void writeDataPathFile(const HostFolders& folders) {
+  // In quotes, so that a comma in the path stays part of it.
+  writeFile(folders.programm + u"/datenpfad.ini"_s, '"' + folders.daten.toUtf8() + "\"\r\n");
+}
+
+void writeDataFolder(const HostFolders& folders, const QString& language) {
+  makeFolder(folders.ini);
+  if (!os::iniWrite(folders.daten + u"/programm.ini"_s, u"Ansicht"_s, u"Sprache"_s, language))
+    fail(u"cannot write "_s + folders.daten + u"/programm.ini"_s);
+}
+
+void writeInstallationIdentifier() {
+  const QString identifier = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+  if (!os::settingWrite(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, identifier))
+    fail(u"cannot write the settings store "_s + os::settingsFile(u"Sippenarchiv"_s));
+}
+
+HostFolders writeHostInstallation(const QString& root) {
+  const HostFolders folders = hostFolders(root);
+  writeProgramFolders(folders);
+  writeLanguageTable(folders.programm + u"/language.mdb"_s);
+  writeDataPathFile(folders);
+  writeDataFolder(folders);
+  writeInstallationIdentifier();
+  return folders;
+}
+
+QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder) {
+  makeFolder(folders.exchange);
+  QStringList copied;
+  for (const QString& name : kPrograms) {
+    const QString built = builtProgram(buildFolder, name);
+    if (built.isEmpty()) continue;
+    const QString target = folders.exchange + u'/' + name;
+    if (QFile::exists(target) && !QFile::remove(target)) fail(u"cannot replace "_s + target);
+    if (!QFile::copy(built, target)) fail(u"cannot copy "_s + built + u" to "_s + target);
+    copied << name;
+  }
+  return copied;
+}
+
+}  // namespace hostkit

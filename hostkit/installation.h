@@ -1,0 +1,42 @@
+#pragma once
+// A host installation laid out in a folder, one function per part, so that the demo and the
+// tests run on the same kind of tree as on the host:
+//   <root>/Programm              the host program folder: "language.mdb", "datenpfad.ini"
+//   <root>/Programm/exchange     the add-ins
+//   <root>/Daten                 the host data folder: "programm.ini", the folder "INI"
+// and, in the user's settings store, the installation identifier. Every function throws
+// std::runtime_error when it cannot write its part.
+
+#include <QString>
+#include <QStringList>
+
+namespace hostkit {
+
+struct HostFolders {
+  QString root;
+  QString programm;  // host program folder
+  QString exchange;  // the add-ins' own folder
+  QString daten;     // host data folder
+  QString ini;       // the add-ins' own settings files
+};
+
+HostFolders hostFolders(const QString& root);
+
+// The host program folder and its sub-folder for the add-ins.
+void writeProgramFolders(const HostFolders& folders);
+// "datenpfad.ini" in the host program folder, naming the data folder.
+void writeDataPathFile(const HostFolders& folders);
+// The data folder with "programm.ini" (user-interface language) and the folder "INI".
+void writeDataFolder(const HostFolders& folders, const QString& language = QStringLiteral("Deutsch"));
+// The installation identifier in the settings store of the current user (application
+// `Sippenarchiv`, section "GUID", value "Schluessel"); a new one for every kit.
+void writeInstallationIdentifier();
+
+// Everything above, and "language.mdb" from the shipped catalogue.
+HostFolders writeHostInstallation(const QString& root);
+
+// Copies the programs that the build folder holds into the add-ins' folder, replacing older
+// copies; returns the names of those copied.
+QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder);
+
+}  // namespace hostkit

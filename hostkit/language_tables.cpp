@@ -1,0 +1,91 @@
+#include "hostkit/language_tables.h"
+
+#include "platform/dao/engine.h"
+#include "platform/dao/error.h"
+
+#include <QFile>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace hostkit {
+namespace {
+
+const QString kTable = u"Languages"_s;
+const QString kCounter = u"Counter"_s;
+
+dao::Database createAfresh(const QString& path) {
+  if (QFile::exists(path) && !QFile::remove(path))
+    throw std::runtime_error(("cannot replace " + path).toStdString());
+  return dao::engine().defaultWorkspace().createDatabase(path);
+}
+
+dao::FieldDef memo(const QString& name) { return {name, dao::FieldType::Memo, 0, true}; }
+
+void appendTable(dao::Database& db, const QList<dao::FieldDef>& fields) {
+  dao::TableDef table = db.createTableDef(kTable);
+  for (const dao::FieldDef& field : fields) table.appendField(field);
+  table.appendIndex({kCounter, {kCounter}, true, true});
+  db.appendTableDef(table);
+}
+
+// Writing a kit is a tool's job: an engine error becomes a plain failure with its text.
+template <class Work>
+void asKitStep(const QString& path, Work&& work) {
+  try {
+    work();
+  } catch (const dao::Error& e) {
+    throw std::runtime_error((path + u": "_s + e.description()).toStdString());
+  }
+}
+
+}  // namespace
+
+void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& entries) {
+  asKitStep(path, [&] {
+    dao::Database db = createAfresh(path);
+    appendTable(db, {{kCounter, dao::FieldType::Long},
+                     memo(u"Deutsch"_s),
+                     memo(u"English"_s),
+                     memo(u"Info"_s),
+                     {u"Routinen"_s, dao::FieldType::Text, 255, true},
+                     {u"Nocheck"_s, dao::FieldType::Boolean},
+                     {u"Nichtuebersetzen"_s, dao::FieldType::Boolean}});
+    dao::Workspace workspace = dao::engine().defaultWorkspace();
+    // One transaction: a file with every row, or an error and no half-written table.
+    workspace.beginTrans();
+    try {
+      dao::Recordset rows = db.openRecordset(kTable, dao::RecordsetType::Table);
+      for (const CatalogueEntry& entry : entries) {
+        rows.addNew();
+        rows.setValue(kCounter, entry.counter);
+        rows.setValue(u"Deutsch"_s, entry.deutsch);
+        rows.setValue(u"English"_s, entry.english);
+        rows.setValue(u"Info"_s, entry.info);
+        rows.setValue(u"Nocheck"_s, false);
+        rows.setValue(u"Nichtuebersetzen"_s, entry.nichtUebersetzen);
+        rows.update();
+      }
+      workspace.commitTrans();
+    } catch (...) {
+      workspace.rollback();
+      db.close();
+      throw;
+    }
+    db.close();
+  });
+}
+
+void writeLanguageTable(const QString& path) { writeLanguageTable(path, shippedCatalogue()); }
+
+void writeUserLanguageTable(const QString& path, const QStringList& languages) {
+  asKitStep(path, [&] {
+    dao::Database db = createAfresh(path);
+    QList<dao::FieldDef> fields{{kCounter, dao::FieldType::Long}};
+    for (const QString& language : languages) fields.append({language, dao::FieldType::Text, 255, true});
+    appendTable(db, fields);
+    db.close();
+  });
+}
+
+}  // namespace hostkit

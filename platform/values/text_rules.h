@@ -1,0 +1,23 @@
+#pragma once
+// Text rules of the host's BASIC that the programs rely on: trimming blanks only (tabs and
+// line ends stay), the number at the start of a text, and whether a text is a whole number.
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace values {
+
+// The text without the blanks (spaces) at both ends.
+QStringView trimBlanks(QStringView text);
+
+// The digits at the start of the text, leading blanks skipped: "  10 Fertig" gives "10",
+// "1abc" gives "1", "abc" and "-5" give nothing.
+QStringView leadingDigits(QStringView text);
+
+// The text as a whole number when all of it, blanks trimmed at both ends, is one: an
+// optional sign and digits (" 1 " gives 1; "1abc", "1.0", "" and a number beyond 64 bits
+// give nothing).
+std::optional<qint64> wholeNumber(QStringView text);
+
+}  // namespace values

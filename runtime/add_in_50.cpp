@@ -1,0 +1,106 @@
+#include "runtime/add_in_50.h"
+
+#include "platform/forms/app.h"
+#include "platform/system/folders.h"
+#include "platform/system/settings_store.h"
+#include "platform/values/sequential_items.h"
+#include "platform/values/text_rules.h"
+#include "runtime/dateienmodul.h"
+#include "runtime/fenster.h"
+#include "runtime/ini.h"
+#include "runtime/sprachemodul.h"
+#include "runtime/start.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace Add_in_50 {
+
+Programm laufendesProgramm = Programm::Datenfusion;
+QString Programmname;
+QString Addinpfad;
+QString Programmpfad;
+QString Datenpfad;
+QPointer<forms::Form> Hauptform;
+QString aktuelleSprache;
+QString Inidatei;
+std::function<void(forms::Form&)> Formular_uebersetzen;
+
+namespace {
+
+struct Edition {
+  const char16_t* programmname;
+  const char16_t* datenordner;  // below the documents folder
+};
+
+// The first edition unless the settings store names the second with a 1.
+constexpr Edition kEditionen[] = {{u"Kinvalo 5.0", u"Kinvalo"}, {u"Linnaro 5.0", u"Linnaro"}};
+
+const Edition& installierteEdition() {
+  const QString flag = os::settingRead(u"Sippenarchiv"_s, u"Rizoz"_s, u"Daten"_s, u"0"_s);
+  return kEditionen[values::wholeNumber(flag) == 1 ? 1 : 0];
+}
+
+// The first item of "datenpfad.ini" in the host program folder, when it has one.
+void Datenpfad_aus_Datei() {
+  const QString datei = os::findIgnoringCase(Programmpfad + u"/datenpfad.ini"_s);
+  if (datei.isEmpty()) return;
+  const QString eintrag = values::readFirstSequentialItem(datei);
+  // An empty first item would put the data at the root of the drive: keep the default.
+  if (values::trimBlanks(eintrag).isEmpty()) return;
+  Datenpfad = os::hostPath(eintrag);
+}
+
+}  // namespace
+
+QString Programmkennung(Programm programm) {
+  switch (programm) {
+    case Programm::Datenfusion: return u"Datenfusion"_s;
+    case Programm::Wortschatz: return u"Wortschatz"_s;
+    case Programm::Translate: return u"Translate"_s;
+  }
+  return {};
+}
+
+void Main(Programm programm, const Hauptformbau& hauptform) {
+  laufendesProgramm = programm;
+  QCoreApplication::setApplicationName(Programmkennung(programm));
+
+  const Edition& edition = installierteEdition();
+  if (Addinpfad.isEmpty()) Addinpfad = forms::App::Path();
+  Programmpfad = Sprachemodul::Verzeichnis_ermitteln(Addinpfad);
+  Datenpfad = Dateienmodul::Eigene_Dateien() + u'/' + QString::fromUtf16(edition.datenordner);
+  Programmname = QString::fromUtf16(edition.programmname);
+  Datenpfad_aus_Datei();
+
+  Start& start = forms::form<Start>();
+  Fenster::zentrieren(start);
+  start.Show();
+  forms::DoEvents();
+
+  aktuelleSprache = INI::Wert_lesen(Datenpfad + u"/programm.ini"_s, u"Ansicht"_s, u"Sprache"_s,
+                                    u"Deutsch"_s);
+  Sprachemodul::Sprachdatenbank_oeffnen(Programmpfad + u"/language.mdb"_s);
+
+  Hauptform = hauptform();
+  Hauptform->Show();
+}
+
+void Dialog_zentrieren(forms::Form& form) {
+  if (Formular_uebersetzen) Formular_uebersetzen(form);
+  if (!Hauptform) return;
+  form.setLeft(Hauptform->Left() + (Hauptform->Width() - form.Width()) / 2);
+  form.setTop(Hauptform->Top() + (Hauptform->Height() - form.Height()) / 2);
+}
+
+void Hook_Bildwahl(const QString&, int, qint64, qint64) {}
+void Hook_Ansicht_aktualisieren() {}
+void Hook_Datenbank_geoeffnet() {}
+void Hook_Status(forms::Form&) {}
+void Hook_Fenster_anordnen(const QString&) {}
+QVariant Hook_Formularstatus() { return {}; }
+QVariant Hook_Speichern(qint16&) { return {}; }
+QVariant Hook_Navigation(const QString&, const QString&, quint8, qint64, qint64) { return {}; }
+
+}  // namespace Add_in_50

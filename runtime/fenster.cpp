@@ -1,0 +1,72 @@
+#include "runtime/fenster.h"
+
+#include "platform/forms/app.h"
+#include "platform/forms/errors.h"
+#include "platform/forms/screen.h"
+#include "runtime/add_in_50.h"
+#include "runtime/msgboxmodul.h"
+
+#include <QPointer>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace Fenster {
+namespace {
+
+const QString kHauptfenster = u"Container"_s;
+
+// The host's record forms, asked to save before they close.
+const QStringList kDatensatzformen{
+    u"Adressenform"_s,   u"Bilderform"_s,   u"Datenblattform"_s, u"Datenblattschnellform"_s,
+    u"Dokumentenform"_s, u"Ereignisseform"_s, u"Familienform"_s, u"Namenform"_s,
+    u"Notizenform"_s,    u"Orteform"_s,     u"Stichwortform"_s,  u"Galerieform"_s,
+    u"Stammbaumform"_s};
+
+// The host windows that Fenster_schliessen closes by name.
+const QStringList kSchliessbareFenster{
+    u"Addinform"_s,       u"Adressenform"_s,     u"AGalerienform"_s,   u"Anschreibenform"_s,
+    u"Baeumeform"_s,      u"Lexothekform"_s,     u"Bilderform"_s,      u"Datenblattform"_s,
+    u"Datenblattschnellform"_s, u"Dokumentenform"_s, u"Druckausgabeform"_s, u"Einzelbildform"_s,
+    u"EreignisseForm"_s,  u"Familienform"_s,     u"Stammbaumform"_s,   u"Galerieform"_s,
+    u"Infoform"_s,        u"Jtageform"_s,        u"Kurzeingabeform"_s, u"Namenform"_s,
+    u"Orteform"_s,        u"Pruefungform"_s,     u"Notizenform"_s,     u"Register_form"_s,
+    u"Stichwortform"_s,   u"Tipform"_s,          u"Updateinfo"_s,      u"Upgradeform"_s};
+
+}  // namespace
+
+void zentrieren(forms::Form& form) {
+  form.setMousePointer(forms::Form::kHourglass);
+  form.setLeft((forms::Screen::Width() - form.Width()) / 2);
+  form.setTop((forms::Screen::Height() - form.Height()) / 2);
+}
+
+void alle_Fenster_schliessen(const QString& offen_lassen) {
+  // A form may go while the events of another one's closing are let through.
+  QList<QPointer<forms::Form>> geladen;
+  for (forms::Form* form : forms::Forms()) geladen.append(form);
+  for (const QPointer<forms::Form>& form : geladen) {
+    if (!form || !form->isLoaded()) continue;
+    if (form->Name() == kHauptfenster || form->Name() == offen_lassen) continue;
+    if (kDatensatzformen.contains(form->Name())) {
+      auto* datensatzform = dynamic_cast<Datensatzform*>(form.data());
+      if (!datensatzform) forms::raiseError(forms::kNoSuchProperty, u"Datensatz_speichern"_s);
+      datensatzform->Datensatz_speichern();
+    }
+    form->showMinimized();
+    forms::DoEvents();
+    forms::Unload(*form);
+  }
+  Add_in_50::Hook_Fenster_anordnen(kHauptfenster);
+}
+
+void Fenster_schliessen(const QString& fenstername) {
+  if (fenstername.isEmpty()) return;
+  if (!kSchliessbareFenster.contains(fenstername)) {
+    Msgboxmodul::Meldung(u"Fehler Fensterschließen:\n"_s + fenstername, 0, QString());
+    return;
+  }
+  if (forms::Form* form = forms::loadedForm(fenstername)) forms::Unload(*form);
+}
+
+}  // namespace Fenster

@@ -1,0 +1,32 @@
+#include "runtime/ini.h"
+
+#include "platform/system/folders.h"
+#include "platform/system/ini.h"
+
+namespace INI {
+namespace {
+
+QString vorhandeneDatei(const QString& datei) {
+  const QString gefunden = os::findIgnoringCase(datei);
+  return gefunden.isEmpty() ? datei : gefunden;
+}
+
+}  // namespace
+
+QString Wert_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                   const QString& vorgabe) {
+  QString wert = os::iniRead(vorhandeneDatei(datei), abschnitt, schluessel, vorgabe);
+  if (const qsizetype nul = wert.indexOf(QChar(0)); nul >= 0) wert.truncate(nul);
+  return wert.left(os::kIniValueMaxLength);
+}
+
+void Wert_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                    const QString& wert) {
+  os::iniWrite(vorhandeneDatei(datei), abschnitt, schluessel, wert);
+}
+
+void Abschnitt_loeschen(const QString& datei, const QString& abschnitt) {
+  os::iniDeleteSection(vorhandeneDatei(datei), abschnitt);
+}
+
+}  // namespace INI

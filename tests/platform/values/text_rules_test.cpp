@@ -1,0 +1,49 @@
+#include "platform/values/text_rules.h"
+
+#include "tests/support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(TextRules, TrimBlanksKeepsTabsAndLineEnds) {
+  EXPECT_EQ(values::trimBlanks(u"  XXX  ").toString(), u"XXX"_s);
+  EXPECT_EQ(values::trimBlanks(u"\tXXX\r\n ").toString(), u"\tXXX\r\n"_s);
+  EXPECT_EQ(values::trimBlanks(u"    ").toString(), QString());
+}
+
+TEST(TextRules, LeadingDigitsSkipLeadingBlanksOnly) {
+  const struct {
+    const char16_t* text;
+    const char16_t* digits;
+  } cases[] = {
+      {u"1196 Datenaustausch", u"1196"}, {u"   10 Fertig", u"10"}, {u"1abc", u"1"},
+      {u"0 Fertig", u"0"},               {u"abc 12", u""},        {u"", u""},
+      {u"   ", u""},                     {u"-5", u""},            {u"\t7", u""},
+      {u"12345678901234567890123", u"12345678901234567890123"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+    EXPECT_EQ(values::leadingDigits(c.text).toString(), QString::fromUtf16(c.digits));
+  }
+}
+
+TEST(TextRules, WholeNumberOnlyWhenAllOfTheTextIsOne) {
+  const struct {
+    const char16_t* text;
+    std::optional<qint64> number;
+  } cases[] = {
+      {u"1", 1},      {u" 1 ", 1},         {u"0", 0},          {u"2", 2},
+      {u"-3", -3},    {u"+4", 4},          {u"abc", {}},       {u"1abc", {}},
+      {u"", {}},      {u"  ", {}},         {u"1.0", {}},       {u"1 2", {}},
+      {u"\t1", {}},   {u"-", {}},          {u"99999999999999999999", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+    EXPECT_EQ(values::wholeNumber(c.text), c.number);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "tests/runtime/host_tree.h"
+
+#include "platform/dao/engine.h"
+#include "platform/forms/form.h"
+#include "platform/system/folders.h"
+#include "runtime/add_in_50.h"
+#include "runtime/helpfiles.h"
+#include "runtime/sprachemodul.h"
+
+#include <QCoreApplication>
+#include <QTextBrowser>
+
+using namespace Qt::StringLiterals;
+
+namespace runtime_test {
+
+void reset_runtime() {
+  for (forms::Form* form : forms::Forms()) forms::Unload(*form);
+  delete Helpfiles::Hilfefenster();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  dao::engine().defaultWorkspace().close();
+  Sprachemodul::Sprachtabelle = {};
+  Sprachemodul::Sprachdatenbank = {};
+  Sprachemodul::Sprachtabelle2 = {};
+  Sprachemodul::Sprachdatenbank2 = {};
+  Sprachemodul::aktuelleSprache2.clear();
+  for (QString* wert : {&Add_in_50::Programmname, &Add_in_50::Addinpfad, &Add_in_50::Programmpfad,
+                        &Add_in_50::Datenpfad, &Add_in_50::aktuelleSprache, &Add_in_50::Inidatei})
+    wert->clear();
+  Add_in_50::Hauptform = nullptr;
+  Add_in_50::Formular_uebersetzen = nullptr;
+  os::setProgramFolder({});
+}
+
+HostTree::HostTree() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))) {
+  reset_runtime();
+  os::setProgramFolder(kit.exchange);
+}
+
+HostTree::~HostTree() { reset_runtime(); }
+
+}  // namespace runtime_test

@@ -1,0 +1,27 @@
+#pragma once
+// A host installation in a temporary folder, laid out by the host kit, with the running
+// program placed in its add-ins' folder; the runtime's program-wide state starts empty and
+// is emptied again afterwards. Dialogs are scripted: one that a test did not expect fails it.
+
+#include "hostkit/installation.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace runtime_test {
+
+// Unloads every form, closes every database and empties the program-wide values.
+void reset_runtime();
+
+class HostTree : public ::testing::Test {
+ protected:
+  HostTree();
+  ~HostTree() override;
+
+  testing_support::TempTree tree;
+  hostkit::HostFolders kit;
+  testing_support::ScriptedDialogs dialogs;
+};
+
+}  // namespace runtime_test

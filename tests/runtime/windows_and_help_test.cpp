@@ -1,0 +1,129 @@
+// Window routines and the help window.
+#include "platform/forms/screen.h"
+#include "runtime/add_in_50.h"
+#include "runtime/fenster.h"
+#include "runtime/helpfiles.h"
+#include "tests/runtime/host_tree.h"
+#include "tests/support/qt_printers.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Fenstertest : public runtime_test::HostTree {};
+
+// A host record form that notes when it was asked to save.
+class Datensatzformular : public forms::Form, public Fenster::Datensatzform {
+ public:
+  explicit Datensatzformular(const QString& name) : forms::Form(name) {}
+  void Datensatz_speichern() override { gespeichert = true; }
+  bool gespeichert = false;
+};
+
+forms::Form& geladen(forms::Form* form) {
+  form->Show();
+  return *form;
+}
+
+TEST_F(Fenstertest, CentringUsesTheScreenAndLeavesTheHourglass) {
+  forms::Form& klein = geladen(new forms::Form(u"Klein"_s));
+  klein.Move(0, 0, 3000, 2000);
+  Fenster::zentrieren(klein);
+  EXPECT_NEAR(klein.Left(), (forms::Screen::Width() - klein.Width()) / 2, 15);
+  EXPECT_NEAR(klein.Top(), (forms::Screen::Height() - klein.Height()) / 2, 15);
+  EXPECT_EQ(klein.MousePointer(), forms::Form::kHourglass);
+
+  forms::Form& gross = geladen(new forms::Form(u"Gross"_s));
+  gross.Move(0, 0, forms::Screen::Width() + 3000, forms::Screen::Height() + 3000);
+  Fenster::zentrieren(gross);
+  EXPECT_LT(gross.Left(), 0);
+  EXPECT_LT(gross.Top(), 0);
+}
+
+TEST_F(Fenstertest, ClosingAWindowByName) {
+  Fenster::Fenster_schliessen(QString());  // nothing, and no message
+  forms::Form& infoform = geladen(new forms::Form(u"Infoform"_s));
+  QPointer<forms::Form> bleibt(&infoform);
+  Fenster::Fenster_schliessen(u"Infoform"_s);
+  EXPECT_FALSE(infoform.isLoaded());
+  Fenster::Fenster_schliessen(u"Upgradeform"_s);  // a host window that is not open
+
+  dialogs.answerMessageBox(forms::kOK);
+  Fenster::Fenster_schliessen(u"infoform"_s);  // the names match exactly
+  dialogs.answerMessageBox(forms::kOK);
+  Fenster::Fenster_schliessen(u"Auswahl"_s);
+  ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+  EXPECT_EQ(dialogs.messageBoxes[1].prompt, u"Fehler Fensterschließen:\nAuswahl"_s);
+  EXPECT_EQ(forms::buttonCodes(dialogs.messageBoxes[1].buttons), QList<int>{forms::kOK});
+}
+
+TEST_F(Fenstertest, ClosingAllWindowsKeepsTheMainWindowAndTheOneNamed) {
+  forms::Form& container = geladen(new forms::Form(u"Container"_s));
+  forms::Form& bleibt = geladen(new forms::Form(u"Stichwortform"_s));
+  auto* adressen = new Datensatzformular(u"Adressenform"_s);
+  adressen->Show();
+  QPointer<Datensatzformular> adressenform(adressen);
+  forms::Form& andere = geladen(new forms::Form(u"Druckausgabeform"_s));
+
+  Fenster::alle_Fenster_schliessen(u"Stichwortform"_s);
+  EXPECT_TRUE(container.isLoaded());
+  EXPECT_TRUE(bleibt.isLoaded());
+  EXPECT_FALSE(andere.isLoaded());
+  ASSERT_TRUE(adressenform);
+  EXPECT_TRUE(adressenform->gespeichert);
+  EXPECT_FALSE(adressenform->isLoaded());
+  EXPECT_EQ(forms::Forms(), (QList<forms::Form*>{&container, &bleibt}));
+}
+
+TEST_F(Fenstertest, ADialogIsTranslatedAndCentredOverTheMainForm) {
+  forms::Form& haupt = geladen(new forms::Form(u"Auswahl"_s));
+  haupt.Move(1500, 1500, 9000, 6000);
+  Add_in_50::Hauptform = &haupt;
+  QStringList uebersetzt;
+  Add_in_50::Formular_uebersetzen = [&](forms::Form& form) { uebersetzt << form.Name(); };
+  forms::Form& dialog = geladen(new forms::Form(u"Dialog"_s));
+  dialog.Move(0, 0, 3000, 2000);
+  Add_in_50::Dialog_zentrieren(dialog);
+  EXPECT_EQ(uebersetzt, QStringList{u"Dialog"_s});
+  EXPECT_NEAR(dialog.Left(), haupt.Left() + (haupt.Width() - dialog.Width()) / 2, 15);
+  EXPECT_NEAR(dialog.Top(), haupt.Top() + (haupt.Height() - dialog.Height()) / 2, 15);
+}
+
+class Hilfe : public runtime_test::HostTree {
+ protected:
+  void SetUp() override {
+    tree.write(u"Host/Programm/exchange/Datenfusion.chm/Willkommen.htm"_s,
+               "<html><head><title>Willkommen</title></head><body><h1>Datenfusion</h1>"
+               "<a href=\"Ziel.htm\">Ziel</a></body></html>");
+    tree.write(u"Host/Programm/exchange/Datenfusion.chm/Ziel.htm"_s, "<html><body>Ziel</body></html>");
+  }
+  QString hilfedatei() const { return kit.programm + u"\\exchange\\Datenfusion.chm"_s; }
+};
+
+TEST_F(Hilfe, TheTopicPageOpensInTheHelpWindow) {
+  Helpfiles::Hilfe_anzeigen(hilfedatei(), u"Willkommen.htm"_s);
+  QTextBrowser* fenster = Helpfiles::Hilfefenster();
+  ASSERT_NE(fenster, nullptr);
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_EQ(fenster->source().toLocalFile(), kit.exchange + u"/Datenfusion.chm/Willkommen.htm"_s);
+  EXPECT_EQ(fenster->windowTitle(), u"Willkommen"_s);
+  EXPECT_TRUE(fenster->toPlainText().contains(u"Datenfusion"_s));
+  // The same window shows the next topic; names are found whatever their case.
+  Helpfiles::Hilfe_anzeigen(kit.exchange + u"/DATENFUSION.CHM"_s, u"ziel.HTM"_s);
+  EXPECT_EQ(Helpfiles::Hilfefenster(), fenster);
+  EXPECT_EQ(fenster->source().toLocalFile(), kit.exchange + u"/Datenfusion.chm/Ziel.htm"_s);
+}
+
+TEST_F(Hilfe, AMissingHelpFileOrPageOpensNothing) {
+  Helpfiles::Hilfe_anzeigen(hilfedatei(), u"Fehlt.htm"_s);
+  Helpfiles::Hilfe_anzeigen(kit.exchange + u"/Translate.chm"_s, u"Willkommen.htm"_s);
+  Helpfiles::Hilfe_anzeigen(hilfedatei(), QString());
+  Helpfiles::Hilfe_anzeigen(QString(), u"Willkommen.htm"_s);
+  EXPECT_EQ(Helpfiles::Hilfefenster(), nullptr);
+}
+
+}  // namespace
