@@ -1,0 +1,115 @@
+#pragma once
+// The open host database and everything opened with it: the file, the host's six side
+// databases and one recordset per table, all held here for the whole program. Only the open
+// (and the structure upgrade inside it) assigns them; closing leaves the handles referring to
+// closed objects until the next open replaces them.
+
+#include "database/schema.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <span>
+
+namespace Datenbankmodul_50 {
+
+extern dao::Database aktuelleDatenbank;
+extern QString Datenbankdatei;   // the file name, without its folder
+extern QString Datenbankordner;  // the folder of the last open, as it was passed
+
+// The side databases, from the folder of the add-in (the host program folder while the
+// wizard opens a database).
+extern dao::Database Ereignisdatenbank;    // "Ereignis.mdb": event types, a table per language
+extern dao::Database Geschichtedatenbank;  // "Geschichte.mdb"
+extern dao::Database Namenbank;            // "namen.mdb"
+extern dao::Database Ortebank;             // "Orte.mdb"
+extern dao::Database Adressenbank;         // "Adressen.mdb"
+extern dao::Database Notizenbank;          // "Notizen.mdb"
+
+// The recordsets, in the order they are opened. All are table recordsets except rsNavigation
+// and rsEreignisarten_Deutsch. The optional ones (rsNotiz, rsNavigation, rsStatus,
+// rsEreignisdb) are empty handles when their table is missing, so a use of them raises an
+// error instead of reaching a table of a database opened before.
+extern dao::Recordset rsBaum;
+extern dao::Recordset rsBaum_DS;
+extern dao::Recordset rsBilder;
+extern dao::Recordset rsDaten;
+extern dao::Recordset rsDaten_DS;
+extern dao::Recordset rsDokument;
+extern dao::Recordset rsEreignis;
+extern dao::Recordset rsEreignis_DS;
+extern dao::Recordset rsFamilie;
+extern dao::Recordset rsGalerie;
+extern dao::Recordset rsGalerie_DS;
+extern dao::Recordset rsNamen;
+extern dao::Recordset rsQuellen_DS;
+extern dao::Recordset rsNotiz;  // "Notiz", or "Referenz" in a version-4 file
+extern dao::Recordset rsOrt;
+extern dao::Recordset rsStichwort;
+extern dao::Recordset rsStichwort_DS;
+extern dao::Recordset rsEreignisarten;  // the event types in the user's language
+extern dao::Recordset rsAdressen;
+extern dao::Recordset rsAdressen_DS;
+extern dao::Recordset rsVersion;
+extern dao::Recordset rsNavigation;
+extern dao::Recordset rsStatus;
+extern dao::Recordset rsEreignisdb;
+extern dao::Recordset rsGeschichte;
+extern dao::Recordset rsNamenbank;
+extern dao::Recordset rsOrtebank;
+extern dao::Recordset rsAdressenbank;
+extern dao::Recordset rsNotizenbank;
+extern dao::Recordset rsEreignisarten_Deutsch;  // the master event types, searched by condition
+
+// One line of the recordset table: which handle, opened on which table of which file.
+struct Tabellensatz {
+  dao::Recordset* recordset;
+  Datenbankschema::Database datenbank;
+  QStringView tabelle;        // an empty name: the table named by the user's language
+  QStringView ersatz = {};    // tried after `tabelle`; when present it takes the slot
+  bool optional = false;      // a missing table leaves the handle empty
+  bool dynaset = false;
+};
+// The thirty recordsets in their order.
+std::span<const Tabellensatz> Tabellensaetze();
+// The handle of the host database or of a side database.
+dao::Database& Datenbank_von(Datenbankschema::Database datenbank);
+
+// Opens the host database Ordner/Datei with its side databases and recordsets and brings it
+// to the current structure. Mode -1 is the host program's own start (maintenance of the file
+// first); every other caller passes 0. An old ".KV" name is copied to ".KV5"; a missing file
+// or one without the ".KV5" extension is reported and the sample database opened instead.
+// Ordner and Datei come back as the folder and file that were opened. Every failure of the
+// engine reaches the caller.
+void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus);
+
+// Closes every open database whose path contains the filter (exactly, case-sensitive), all of
+// them for an empty filter, the language tables included.
+void Datenbanken_schliessen(const QString& Filter);
+
+// A new identifier in registry form: braces around 32 upper-case hexadecimal digits in groups
+// of 8, 4, 4, 4 and 12.
+QString neue_GUID();
+
+// The date of the parts; a day or month of 0 counts as 1, a year of 0 as 4000.
+QDate Datum_aus_Teilen(quint8 Tag, quint8 Monat, qint16 Jahr);
+
+// Brings the open database to the current structure. Runs inside every open; the flag 0 lets
+// a conversion end with repair and compaction.
+void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag);
+
+// Makes sure the event type and the chain of its main types are rows of the database's own
+// table of event types, copied from the master table where they are missing.
+void Ereignisart_sicherstellen(qint16 Art);
+// Appends the master table's current row to the database's own event types.
+void Ereignisart_kopieren();
+
+// Repair and compaction of the file at the host program's start (mode -1). They act only in
+// the host program itself; empty until the file maintenance fills them.
+extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_reparieren;
+extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_komprimieren;
+
+}  // namespace Datenbankmodul_50
