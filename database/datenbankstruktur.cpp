@@ -14,10 +14,6 @@ using namespace Qt::StringLiterals;
 namespace Datenbankmodul_50 {
 namespace {
 
-// Refusal of a database that lacks part of the current structure: "###" is the file,
-// "##FEHLT##" the missing table or field.
-constexpr int kAelterer_Aufbau = 90100;
-
 // The host's main window and its window timer stay still while its database changes.
 class Hauptform_gesperrt {
  public:
@@ -53,12 +49,12 @@ class Sanduhr {
   Sanduhr& operator=(const Sanduhr&) = delete;
 };
 
+// The error carries the number of its text.
 [[noreturn]] void aelteren_Aufbau_ablehnen(const QString& pfad, const QString& fehlt) {
   aktuelleDatenbank.close();
-  QString meldung = Sprachemodul::Text_holen(kAelterer_Aufbau);
+  QString meldung = Sprachemodul::Text_holen(90100);
   meldung.replace(u"###"_s, pfad);
-  meldung.replace(u"##FEHLT##"_s, fehlt);
-  throw dao::Error(kAelterer_Aufbau, meldung);
+  throw dao::Error(90100, meldung + fehlt);
 }
 
 // The steps that bring an older structure up to date are not there yet: such a database is

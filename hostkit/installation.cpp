@@ -1,5 +1,6 @@
 #include "hostkit/installation.h"
 
+#include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
@@ -72,6 +73,7 @@ HostFolders writeHostInstallation(const QString& root) {
   const HostFolders folders = hostFolders(root);
   writeProgramFolders(folders);
   writeLanguageTable(folders.programm + u"/language.mdb"_s);
+  writeHostDatabases(folders);
   writeDataPathFile(folders);
   writeDataFolder(folders);
   writeInstallationIdentifier();

@@ -1,7 +1,8 @@
 #pragma once
 // A host installation laid out in a folder, one function per part, so that the demo and the
 // tests run on the same kind of tree as on the host:
-//   <root>/Programm              the host program folder: "language.mdb", "datenpfad.ini"
+//   <root>/Programm              the host program folder: "language.mdb", "datenpfad.ini",
+//                                the template, the sample and the side databases
 //   <root>/Programm/exchange     the add-ins
 //   <root>/Daten                 the host data folder: "programm.ini", the folder "INI"
 // and, in the user's settings store, the installation identifier. Every function throws
@@ -32,7 +33,8 @@ void writeDataFolder(const HostFolders& folders, const QString& language = QStri
 // `Sippenarchiv`, section "GUID", value "Schluessel"); a new one for every kit.
 void writeInstallationIdentifier();
 
-// Everything above, and "language.mdb" from the shipped catalogue.
+// Everything above, "language.mdb" from the shipped catalogue, and the host's databases
+// (host_databases.h).
 HostFolders writeHostInstallation(const QString& root);
 
 // Copies the programs that the build folder holds into the add-ins' folder, replacing older

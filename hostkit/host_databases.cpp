@@ -1,0 +1,124 @@
+#include "hostkit/host_databases.h"
+
+#include "hostkit/sample_family.h"
+#include "hostkit/side_databases.h"
+#include "platform/dao/engine.h"
+
+#include <QFile>
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace hostkit {
+namespace {
+
+using Datenbankschema::Field;
+using Datenbankschema::Table;
+
+QString spelling(QStringView name, QStringView createdAs) {
+  return (createdAs.isEmpty() ? name : createdAs).toString();
+}
+
+dao::Value emptyValue(const Table& table, const Field& field) {
+  switch (field.type) {
+    case dao::FieldType::Text:
+    case dao::FieldType::Memo: return Datenbankschema::emptyText(table, field);
+    case dao::FieldType::Boolean: return false;
+    case dao::FieldType::Date: return kKitDay;
+    default: return 0;
+  }
+}
+
+void removeDatabaseFile(const QString& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const QString file = path + QLatin1StringView(suffix);
+    if (QFile::exists(file) && !QFile::remove(file))
+      throw std::runtime_error((u"cannot replace "_s + file).toStdString());
+  }
+}
+
+}  // namespace
+
+void writeDatabaseFile(const QString& path, const std::function<void(dao::Database&)>& write) {
+  removeDatabaseFile(path);
+  dao::Workspace workspace = dao::engine().defaultWorkspace();
+  dao::Database db = workspace.createDatabase(path);
+  workspace.beginTrans();
+  try {
+    write(db);
+    workspace.commitTrans();
+  } catch (...) {
+    workspace.rollback();
+    db.close();
+    removeDatabaseFile(path);
+    throw;
+  }
+  db.close();
+}
+
+void createSchemaTable(dao::Database& db, const Table& table, const QString& name) {
+  dao::TableDef definition =
+      db.createTableDef(name.isEmpty() ? spelling(table.name, table.createdAs) : name);
+  for (const Field& f : table.fields)
+    definition.appendField({spelling(f.name, f.createdAs), f.type, f.size, f.allowZeroLength});
+  for (const Datenbankschema::Index& i : table.indexes) {
+    QStringList keys;
+    for (QStringView key : i.fields()) keys << key.toString();
+    definition.appendIndex({i.name.toString(), keys, i.unique, i.primary});
+  }
+  db.appendTableDef(definition);
+}
+
+void createSchemaTables(dao::Database& db, Datenbankschema::Database file) {
+  for (const Table& table : Datenbankschema::tables())
+    if (table.database == file) createSchemaTable(db, table);
+}
+
+TableWriter::TableWriter(const dao::Database& db, const Table& table, const QString& name)
+    : table_(table),
+      rows_(db.openRecordset(name.isEmpty() ? table.name.toString() : name, dao::RecordsetType::Table)) {}
+
+TableWriter::~TableWriter() { rows_.close(); }
+
+void TableWriter::add(const FieldValues& values) {
+  for (const auto& [name, value] : values)
+    if (!Datenbankschema::field(table_, name))
+      throw std::runtime_error((u"no field "_s + name + u" in "_s + table_.name.toString()).toStdString());
+  rows_.addNew();
+  for (const Field& f : table_.fields) {
+    const QString name = f.name.toString();
+    const auto given = std::find_if(values.begin(), values.end(), [&](const auto& v) {
+      return v.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    rows_.setValue(name, given != values.end() ? given->second : emptyValue(table_, f));
+  }
+  rows_.update();
+}
+
+TableWriter hostTable(const dao::Database& db, QStringView name) {
+  return TableWriter(db, *Datenbankschema::table(name));
+}
+
+void writeHostTables(dao::Database& db) {
+  createSchemaTables(db, Datenbankschema::Database::Host);
+  hostTable(db, u"Version").add({
+      {u"versionname"_s, kCurrentVersion.toString()},
+      {u"KzTitelvor"_s, u"["_s},
+      {u"KzTitelnach"_s, u"]"_s},
+      {u"KzRufnamevor"_s, u"°"_s},
+      {u"KzRufnamenach"_s, u"°"_s},
+      {u"KzGeburtsnamevor"_s, u"{"_s},
+      {u"KzGeburtsnamenach"_s, u"}"_s},
+  });
+}
+
+void writeTemplateDatabase(const QString& path) { writeDatabaseFile(path, writeHostTables); }
+
+void writeHostDatabases(const HostFolders& folders) {
+  writeTemplateDatabase(folders.programm + u"/KV.MDB"_s);
+  writeSampleDatabase(folders.programm + u"/Beispiel.KV5"_s);
+  writeSideDatabases(folders.programm);
+}
+
+}  // namespace hostkit

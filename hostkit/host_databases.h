@@ -1,0 +1,67 @@
+#pragma once
+// The host's databases as the kit writes them, every table made from the schema description:
+// the template "KV.MDB" and the sample "Beispiel.KV5" (sample_family.h) in the host program
+// folder, and the six side databases beside them (side_databases.h). Rows are written as the
+// host writes them: a field left out holds what the host stores for "nothing".
+
+#include "database/schema.h"
+#include "hostkit/installation.h"
+#include "platform/dao/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace hostkit {
+
+// The structure version of every host database the kit writes.
+inline constexpr QStringView kCurrentVersion = u"5.0.12";
+// The day the kit's records were created and last changed.
+inline const QDate kKitDay{2024, 5, 1};
+
+// Writes a new database file in one transaction: the whole file, or an error and no file.
+// An existing file of that name goes first, its logs with it.
+void writeDatabaseFile(const QString& path, const std::function<void(dao::Database&)>& write);
+
+// Creates the described table under the name (its own by default), with its fields in their
+// order, under the spelling they are created with, and its indexes.
+void createSchemaTable(dao::Database& db, const Datenbankschema::Table& table,
+                       const QString& name = {});
+// Every table of the schema that belongs in that file.
+void createSchemaTables(dao::Database& db, Datenbankschema::Database file);
+
+using FieldValues = std::vector<std::pair<QString, dao::Value>>;
+
+// Appends rows to a described table. A field not given holds the host's empty value: the
+// empty text (one blank, six in a date qualifier, where the field takes no empty text), 0,
+// false, and the kit's day in dates. A name that is no field of the table is an error.
+class TableWriter {
+ public:
+  TableWriter(const dao::Database& db, const Datenbankschema::Table& table, const QString& name = {});
+  ~TableWriter();
+  TableWriter(const TableWriter&) = delete;
+  TableWriter& operator=(const TableWriter&) = delete;
+
+  void add(const FieldValues& values);
+
+ private:
+  const Datenbankschema::Table& table_;
+  dao::Recordset rows_;
+};
+// A writer for a table of the host file.
+TableWriter hostTable(const dao::Database& db, QStringView name);
+
+// Every table of a host file, created empty, and the one `Version` row of the current
+// structure, with the host's default marks.
+void writeHostTables(dao::Database& db);
+// "KV.MDB", the empty template new databases are copied from.
+void writeTemplateDatabase(const QString& path);
+
+// The template, the sample and the side databases in the host program folder.
+void writeHostDatabases(const HostFolders& folders);
+
+}  // namespace hostkit
