@@ -97,8 +97,10 @@ QString neue_GUID();
 // The date of the parts; a day or month of 0 counts as 1, a year of 0 as 4000.
 QDate Datum_aus_Teilen(quint8 Tag, quint8 Monat, qint16 Jahr);
 
-// Brings the open database to the current structure. Runs inside every open; the flag 0 lets
-// a conversion end with repair and compaction.
+// Brings the open database to the current structure: puts right old and missing values and
+// completes its event types. Runs inside every open; the flag 0 lets a conversion end with
+// repair and compaction. A database that lacks a table or field of the current structure is
+// closed untouched and refused with error 90100, which names the file and what it lacks.
 void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag);
 
 // Makes sure the event type and the chain of its main types are rows of the database's own

@@ -48,7 +48,7 @@ TEST_F(Oeffnen, OldAndWrongFileNames) {
       {"old name missing, no twin", {}, u"fehlt.KV"_s, {}, 12},
       {"current name missing", {}, u"fehlt.KV5"_s, {}, 12},
       {"another extension", {{u"familie.mdb"_s, Inhalt::Beispiel}}, u"familie.mdb"_s, {}, 12},
-      {"another extension ending in KV5", {{u"familie.xkv"_s, Inhalt::Beispiel}}, u"familie.xkv"_s, {}, 12},
+      {"KV5 without its dot", {{u"familieKV5"_s, Inhalt::Beispiel}}, u"familieKV5"_s, {}, 12},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.fall);
