@@ -356,14 +356,16 @@ TEST_F(Formularuebersetzung, ASecondPassEmptiesLookedUpTextsAndTranslatesTagsAga
   EXPECT_EQ(f().menu->Caption(), kFollowing);  // no number left, so it stays
 }
 
-// A kind without a caption is passed over; every kind without a row of its own takes its
-// caption from its Tag.
+// Every kind without a row of its own takes its caption from its Tag and treats its tooltip
+// as a check box does; where it has no caption (or no tooltip) that step is passed over and
+// the next one runs.
 TEST_F(Formularuebersetzung, OtherKindsAndKindsWithoutACaption) {
   auto* uhr = new forms::Timer(f(), u"Refreshtimer"_s);
   uhr->setTag(u"485"_s);
   uhr->setInterval(500);
   auto* bild = new forms::Image(f(), u"Bild"_s);
   bild->setTag(u"485"_s);
+  bild->setToolTipText(u"1216"_s);
   auto* knopf = new forms::CommandButton(f(), u"Neu"_s);
   knopf->setCaption(u"Neu"_s);
   knopf->setTag(u"485"_s);
