@@ -25,7 +25,6 @@ QString Datenpfad;
 QPointer<forms::Form> Hauptform;
 QString aktuelleSprache;
 QString Inidatei;
-std::function<void(forms::Form&)> Formular_uebersetzen;
 
 namespace {
 
@@ -88,7 +87,7 @@ void Main(Programm programm, const Hauptformbau& hauptform) {
 }
 
 void Dialog_zentrieren(forms::Form& form) {
-  if (Formular_uebersetzen) Formular_uebersetzen(form);
+  Sprachemodul::Formular_uebersetzen(form);
   if (!Hauptform) return;
   form.setLeft(Hauptform->Left() + (Hauptform->Width() - form.Width()) / 2);
   form.setTop(Hauptform->Top() + (Hauptform->Height() - form.Height()) / 2);

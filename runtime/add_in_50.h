@@ -42,9 +42,6 @@ QString Programmkennung(Programm programm);
 
 // Translates a form and centres it over Hauptform.
 void Dialog_zentrieren(forms::Form& form);
-// The form translation, filled by whoever provides it; until then Dialog_zentrieren only
-// centres.
-extern std::function<void(forms::Form&)> Formular_uebersetzen;
 
 // Stand-ins for the host program's own routines; in the add-ins they do nothing.
 void Hook_Bildwahl(const QString& formname, int flag, qint64 counter1, qint64 counter2);

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace forms {
+class Form;
+}
+
 namespace Sprachemodul {
 
 // The open language tables: "language.mdb" of the host program folder, its table
@@ -33,6 +37,18 @@ QString Text_holen(int nummer);
 
 // Fills #PROGNAME#, #APPNAME#, #APPPATH# and #MAINPATH# (exact case) in the text.
 void Platzhalter_ersetzen(QString& text);
+
+// 1 keeps the tooltips of a translated form (translated); any other value empties most of
+// them. Nothing in the add-ins sets it.
+extern int Tooltips_anzeigen;
+
+// Translates a form before it shows: its caption and the texts of all its controls, nested
+// ones included, each kind as it carries its text numbers. Leaves the form's mouse pointer on
+// the hourglass for the caller to reset. A property that a control lacks or refuses is
+// passed over; nothing reaches the caller. Translating a form again empties the texts that
+// were looked up (they no longer start with a number) and translates those numbered in a
+// `Tag` again.
+void Formular_uebersetzen(forms::Form& formular);
 
 // The text before the path's last "/"; empty for a path without one.
 QString Verzeichnis_ermitteln(const QString& pfad);

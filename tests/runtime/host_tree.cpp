@@ -28,7 +28,8 @@ void reset_runtime() {
                         &Add_in_50::Datenpfad, &Add_in_50::aktuelleSprache, &Add_in_50::Inidatei})
     wert->clear();
   Add_in_50::Hauptform = nullptr;
-  Add_in_50::Formular_uebersetzen = nullptr;
+  Sprachemodul::Tooltips_anzeigen = 0;
+  Add_in_50::laufendesProgramm = Add_in_50::Programm::Datenfusion;
   os::setProgramFolder({});
 }
 

@@ -1,8 +1,10 @@
 // Window routines and the help window.
+#include "platform/forms/label.h"
 #include "platform/forms/screen.h"
 #include "runtime/add_in_50.h"
 #include "runtime/fenster.h"
 #include "runtime/helpfiles.h"
+#include "runtime/sprachemodul.h"
 #include "tests/runtime/host_tree.h"
 #include "tests/support/qt_printers.h"
 
@@ -80,15 +82,19 @@ TEST_F(Fenstertest, ClosingAllWindowsKeepsTheMainWindowAndTheOneNamed) {
 }
 
 TEST_F(Fenstertest, ADialogIsTranslatedAndCentredOverTheMainForm) {
+  Add_in_50::aktuelleSprache = u"English"_s;
+  Sprachemodul::Sprachdatenbank_oeffnen(kit.programm + u"/language.mdb"_s);
   forms::Form& haupt = geladen(new forms::Form(u"Auswahl"_s));
   haupt.Move(1500, 1500, 9000, 6000);
   Add_in_50::Hauptform = &haupt;
-  QStringList uebersetzt;
-  Add_in_50::Formular_uebersetzen = [&](forms::Form& form) { uebersetzt << form.Name(); };
   forms::Form& dialog = geladen(new forms::Form(u"Dialog"_s));
+  dialog.setCaption(u"112 Titel"_s);
+  auto* hinweis = new forms::Label(dialog, u"Hinweis"_s);
+  hinweis->setCaption(u"485 Meldung weiterhin anzeigen"_s);
   dialog.Move(0, 0, 3000, 2000);
   Add_in_50::Dialog_zentrieren(dialog);
-  EXPECT_EQ(uebersetzt, QStringList{u"Dialog"_s});
+  EXPECT_EQ(dialog.Caption(), u"Title"_s);
+  EXPECT_EQ(hinweis->Caption(), u"Keep showing this message"_s);
   EXPECT_NEAR(dialog.Left(), haupt.Left() + (haupt.Width() - dialog.Width()) / 2, 15);
   EXPECT_NEAR(dialog.Top(), haupt.Top() + (haupt.Height() - dialog.Height()) / 2, 15);
 }
