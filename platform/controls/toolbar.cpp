@@ -4,6 +4,7 @@
 #include "platform/forms/program.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QToolBar>
 
@@ -27,8 +28,18 @@ QList<forms::Item*> ToolbarButton::collection(const QString& name) const {
 
 QString ToolbarButton::Caption() const { return action_->text(); }
 void ToolbarButton::setCaption(const QString& caption) { action_->setText(caption); }
-QString ToolbarButton::ToolTipText() const { return action_->toolTip(); }
-void ToolbarButton::setToolTipText(const QString& text) { action_->setToolTip(text); }
+QString ToolbarButton::ToolTipText() const { return toolTip_; }
+void ToolbarButton::setToolTipText(const QString& text) {
+  toolTip_ = text;
+  action_->setToolTip(text);
+}
+
+// An action without a tooltip of its own shows its caption as one; an emptied tooltip must
+// show nothing.
+bool ToolbarButton::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && toolTip_.isEmpty()) return true;
+  return TaggedItem::eventFilter(watched, event);
+}
 
 ToolbarButtonMenu& ToolbarButton::addButtonMenu(const QString& key, const QString& text) {
   if (!menu_) {
@@ -62,6 +73,7 @@ QList<forms::Item*> Toolbar::collection(const QString& name) const {
 ToolbarButton& Toolbar::addButton(const QString& key, const QString& caption) {
   QAction* action = bar_->addAction(caption);
   auto* made = new ToolbarButton(*this, action, key);
+  if (QWidget* button = bar_->widgetForAction(action)) button->installEventFilter(made);
   buttons_.append(made);
   QObject::connect(action, &QAction::triggered, this,
                    [this, key] { forms::dispatch([this, key] { ButtonClick(key); }); });

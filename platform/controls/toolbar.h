@@ -56,9 +56,13 @@ class ToolbarButton : public TaggedItem {
   ToolbarButtonMenu& buttonMenu(int number) const;  // error 9 outside the menus
   QAction* action() const { return action_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   Toolbar& bar_;
   QAction* action_;
+  QString toolTip_;
   QMenu* menu_ = nullptr;
   QString key_;
   QList<ToolbarButtonMenu*> menus_;

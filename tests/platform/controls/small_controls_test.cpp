@@ -228,6 +228,9 @@ TEST_F(ShownForm, TheCommonControlsOfferTheirItemsTexts) {
   print.action()->trigger();
   print.buttonMenu(1).action()->trigger();
   EXPECT_EQ(keys, (QStringList{u"Druck"_s, u"Vorschau"_s}));
+  // An emptied tooltip stays empty instead of falling back to the caption.
+  button->writeProperty(u"ToolTipText"_s, QString());
+  EXPECT_EQ(button->readProperty(u"ToolTipText"_s).toString(), QString());
 
   controls::StatusBar status(form, u"StatusBar1"_s);
   status.addPanel(u"Bereit"_s);
