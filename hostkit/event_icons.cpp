@@ -1,10 +1,9 @@
 #include "hostkit/event_icons.h"
 
-#include "platform/dao/engine.h"
+#include "hostkit/event_types.h"
 
 #include <QDir>
 #include <QImageWriter>
-#include <set>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -79,18 +78,6 @@ QImage numberedIcon(const QString& text, QColor fill, QRgb ink) {
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
-std::set<int> eventTypes(const QString& path) {
-  dao::Database db = dao::engine().defaultWorkspace().openDatabase(path, false, true);
-  std::set<int> types;
-  for (const QString& table : db.tableNames()) {
-    dao::Recordset rows = db.openRecordset(table, dao::RecordsetType::Table);
-    for (; !rows.eof(); rows.moveNext()) types.insert(rows.value(u"Index"_s).toInt());
-    rows.close();
-  }
-  db.close();
-  return types;
-}
-
 }  // namespace
 
 QImage eventIcon(int type, bool blackAndWhite) {
@@ -112,15 +99,14 @@ void writeIconFile(const QImage& image, const QString& path) {
 }
 
 void writeEventIcons(const HostFolders& folders) {
-  const std::set<int> types = eventTypes(folders.programm + u"/Ereignis.mdb"_s);
   const QString icons = folders.programm + u"/bmp/Ereignisse"_s;
   const QString prog = folders.programm + u"/prog"_s;
   for (const QString& folder : {icons, prog})
     if (!QDir().mkpath(folder)) fail(u"cannot create the folder "_s + folder);
-  for (int type : types) {
-    const QString stem = icons + u'/' + QString::number(type);
-    writeIconFile(eventIcon(type, false), stem + u".ICO"_s);
-    writeIconFile(eventIcon(type, true), stem + u"-SW.ICO"_s);
+  for (const EventType& type : eventTypes()) {
+    const QString stem = icons + u'/' + QString::number(type.index);
+    writeIconFile(eventIcon(type.index, false), stem + u".ICO"_s);
+    writeIconFile(eventIcon(type.index, true), stem + u"-SW.ICO"_s);
   }
   writeIconFile(unknownEventIcon(false), prog + u"/unbekannt.ico"_s);
   writeIconFile(unknownEventIcon(true), prog + u"/unbekannt-sw.ico"_s);

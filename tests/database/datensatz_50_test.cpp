@@ -6,7 +6,6 @@
 #include "runtime/sprachemodul.h"
 #include "tests/database/host_database.h"
 #include "tests/support/qt_printers.h"
-#include "tests/support/scripted_dialogs.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -25,7 +24,6 @@ struct Feld {
 class NeueDatensaetze : public database_test::HostDatabase {
  protected:
   NeueDatensaetze() : HostDatabase({{0, u"Geburt"_s, u"*"_s, 1}, {12, u"Heirat"_s, u"oo"_s, 3}}) {}
-  ~NeueDatensaetze() override { Add_in_50::Hauptform = nullptr; }
 
   void keysTaken(const QString& table, int from, int to) {
     dao::engine().defaultWorkspace().beginTrans();
@@ -51,7 +49,6 @@ class NeueDatensaetze : public database_test::HostDatabase {
   }
 
   const QString heute = dao::Value(QDate::currentDate()).toString();
-  testing_support::ScriptedDialogs dialogs;
 };
 
 TEST_F(NeueDatensaetze, FreeKeyStepsUpByTwoHundredAndBackByTwenty) {
@@ -192,8 +189,7 @@ TEST_F(NeueDatensaetze, NewDocumentTakesTheDefaultsWithABlankTitle) {
 TEST_F(NeueDatensaetze, AnEmptyTextGoesInAsABlankWhereTheFieldTakesNoEmptyText) {
   // An older template's field, and the database opened again with it.
   db.tableDef(u"Dokument"_s).setAllowZeroLength(u"Anmerkung"_s, false);
-  QString ordner = daten, datei = u"Test.KV5"_s;
-  modul::Datenbank_oeffnen(ordner, datei, 0);
+  oeffnen(familien(), u"Test.KV5"_s);
   forms::Form fenster(u"Dokumentblatt"_s);
   QString geschlecht;
   expectFields(row(modul::rsDokument, Datensatz_50::neuer_Datensatz(fenster, u"Dokument"_s, geschlecht)),
@@ -211,7 +207,6 @@ TEST_F(NeueDatensaetze, AnotherKindAddsNothing) {
 TEST_F(NeueDatensaetze, FromTheHostsMainWindowTheTitleAndTheSexAreAsked) {
   forms::Form container(u"Container"_s);
   Add_in_50::Hauptform = &container;
-  Add_in_50::Programmname = u"Kinvalo 5.0"_s;
   forms::Form fenster(u"Blatt"_s);
   fenster.setMousePointer(forms::Form::kHourglass);
   QString geschlecht;
@@ -248,7 +243,6 @@ TEST_F(NeueDatensaetze, FromTheHostsMainWindowTheTitleAndTheSexAreAsked) {
   Datensatz_50::neuer_Datensatz(fenster, u"Datenblatt"_s, geschlecht);
   EXPECT_EQ(gefragt, 1);
   Datensatz_50::Geschlecht_waehlen = nullptr;
-  Add_in_50::Programmname.clear();
 }
 
 }  // namespace

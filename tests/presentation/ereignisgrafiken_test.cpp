@@ -25,6 +25,9 @@ class Ereignisgrafiken : public database_test::HostDatabase {
  protected:
   explicit Ereignisgrafiken(std::initializer_list<database_test::Ereignisart> arten = kArten)
       : HostDatabase(arten) {
+    // Only the icons a test lays out are there.
+    QDir(host()).removeRecursively();
+    QDir(prog()).removeRecursively();
     db.execute(u"INSERT INTO Ereignisdb (Index, Art) VALUES (0, 'Geburtstag')"_s);
     icons16::addDesignPictures(Icons16);
   }
