@@ -1,5 +1,6 @@
 #include "hostkit/installation.h"
 
+#include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
 #include "platform/system/ini.h"
@@ -74,6 +75,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeProgramFolders(folders);
   writeLanguageTable(folders.programm + u"/language.mdb"_s);
   writeHostDatabases(folders);
+  writeEventIcons(folders);
   writeDataPathFile(folders);
   writeDataFolder(folders);
   writeInstallationIdentifier();

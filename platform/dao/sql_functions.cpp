@@ -4,6 +4,7 @@
 #include "platform/dao/field_rules.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/sqlite_util.h"
+#include "platform/values/text_rules.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -79,25 +80,10 @@ void instrFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_int64(ctx, s.indexOf(sought, start - 1, Qt::CaseInsensitive) + 1);
 }
 
-// Val: the number at the start of a text; blanks inside it are skipped, "." is the decimal sign.
+// Val: the number at the start of a text, by the host's rule.
 void valFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (anyNull(1, argv)) return sqlite3_result_null(ctx);
-  const QString s = readUntyped(argv[0]).toString();
-  QString digits;
-  bool point = false, exponent = false;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    const QChar c = s[i];
-    if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
-    if (c.isDigit() && c.unicode() < 0x80) digits += c;
-    else if ((c == u'-' || c == u'+') && (digits.isEmpty() || digits.endsWith(u'E'))) digits += c;
-    else if (c == u'.' && !point && !exponent) point = true, digits += c;
-    else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && !exponent && !digits.isEmpty()) exponent = true, digits += u'E';
-    else break;
-  }
-  while (!digits.isEmpty() && !digits.back().isDigit()) digits.chop(1);
-  bool ok = false;
-  const double d = digits.toDouble(&ok);
-  sqlite3_result_double(ctx, ok ? d : 0.0);
+  sqlite3_result_double(ctx, values::numberAtStart(readUntyped(argv[0]).toString()));
 }
 
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {

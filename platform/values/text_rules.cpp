@@ -35,4 +35,21 @@ std::optional<qint64> wholeNumber(QStringView text) {
   return value;
 }
 
+double numberAtStart(QStringView text) {
+  QString digits;
+  bool point = false, exponent = false;
+  for (QChar c : text) {
+    if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
+    if (isDigit(c)) digits += c;
+    else if ((c == u'-' || c == u'+') && (digits.isEmpty() || digits.endsWith(u'E'))) digits += c;
+    else if (c == u'.' && !point && !exponent) point = true, digits += c;
+    else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && !exponent && !digits.isEmpty()) exponent = true, digits += u'E';
+    else break;
+  }
+  while (!digits.isEmpty() && !isDigit(digits.back())) digits.chop(1);
+  bool ok = false;
+  const double d = digits.toDouble(&ok);
+  return ok ? d : 0.0;
+}
+
 }  // namespace values

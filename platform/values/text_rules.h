@@ -1,6 +1,7 @@
 #pragma once
 // Text rules of the host's BASIC that the programs rely on: trimming blanks only (tabs and
-// line ends stay), the number at the start of a text, and whether a text is a whole number.
+// line ends stay), the digits and the number at the start of a text, and whether a text is a
+// whole number.
 
 #include <QString>
 #include <QStringView>
@@ -19,5 +20,10 @@ QStringView leadingDigits(QStringView text);
 // optional sign and digits (" 1 " gives 1; "1abc", "1.0", "" and a number beyond 64 bits
 // give nothing).
 std::optional<qint64> wholeNumber(QStringView text);
+
+// The number at the start of a text as the host's Val reads it: blanks, tabs and line ends
+// anywhere in it are skipped, "." is the decimal sign, a sign and an exponent (E or D) are
+// taken; 0 when the text does not begin with a number (" 12 3abc" gives 123, "-4.5e1x" -45).
+double numberAtStart(QStringView text);
 
 }  // namespace values

@@ -46,4 +46,19 @@ TEST(TextRules, WholeNumberOnlyWhenAllOfTheTextIsOne) {
   }
 }
 
+TEST(TextRules, NumberAtStartReadsAsTheHostsVal) {
+  const struct {
+    const char16_t* text;
+    double number;
+  } cases[] = {
+      {u"12", 12},          {u" 12 3abc", 123},  {u"-4.5e1x", -45},  {u"abc", 0},
+      {u"", 0},             {u"1.5.7", 1.5},     {u"+7", 7},         {u"3-4", 3},
+      {u"\t8\r\n", 8},     {u"2d2", 200},       {u"5e", 5},         {u"-", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+    EXPECT_DOUBLE_EQ(values::numberAtStart(c.text), c.number);
+  }
+}
+
 }  // namespace
