@@ -89,7 +89,7 @@ void Auswahl::Form_Load() {
   setWidth(sevWizard->Width() + 100);
   setHeight(sevWizard->Height() + 500 + Coolbar->Height());
   Fenster::zentrieren(*this);
-  if (Add_in_50::Formular_uebersetzen) Add_in_50::Formular_uebersetzen(*this);
+  Sprachemodul::Formular_uebersetzen(*this);
   start.Fortschritt.setValue(20);
   forms::DoEvents();
 
