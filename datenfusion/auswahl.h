@@ -7,7 +7,8 @@
 // The members are spread over source files by concern: the controls and their table
 // (auswahl_controls.cpp), loading, closing and help (auswahl_window.cpp), the minimum size and
 // the layout of the pages (auswahl_layout.cpp), the page change and the check of host marks
-// (auswahl_pages.cpp), the grids' icons (auswahl_icons.cpp).
+// (auswahl_pages.cpp), the source database (auswahl_quelle.cpp), the grids' icons
+// (auswahl_icons.cpp).
 
 #include "datenfusion/zuordnung.h"
 #include "platform/controls/button_bar.h"
@@ -121,6 +122,7 @@ class Auswahl : public forms::Form {
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();
   void Personenauswahl_zuruecksetzen();
+  void Grid_Icons_fuellen();
   void Fenster_platzieren();
   void Seite1_anordnen(double W, double H);
   void Seite2_anordnen(double W, double H);

@@ -3,12 +3,14 @@
 #include "datenfusion/auswahl.h"
 
 #include "database/datenbankmodul_50.h"
+#include "datenfusion/allgemein.h"
 #include "platform/dao/value.h"
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/program.h"
 #include "platform/forms/screen.h"
 #include "platform/system/folders.h"
+#include "presentation/ereignisgrafiken.h"
 #include "runtime/add_in_50.h"
 #include "runtime/fenster.h"
 #include "runtime/helpfiles.h"
@@ -108,6 +110,8 @@ void Auswahl::Form_Load() {
   info.AddColumn(u"Info"_s, {}, 3190);
   info.LockUpdate(false);
 
+  Add_in_50::Ereignisgrafiken_laden(forms::form<Allgemein>().Icons16);
+
   Coolbar->button(u"Version"_s)
       .setText(Sprachemodul::Text_holen(1001) + u"%1.%2.%3"_s.arg(forms::App::Major())
                                                     .arg(forms::App::Minor())
@@ -132,6 +136,7 @@ void Auswahl::Form_Load() {
   }
 
   Datengrid[0].setLeft(40);
+  Grid_Icons_fuellen();
 
   controls::Grid& summe = DBInfogrid[1];
   summe.LockUpdate(true);

@@ -1,5 +1,6 @@
 // The wizard window as the program starts and ends it: the splash, the first start, where
 // the window goes, what closing keeps, and the help.
+#include "datenfusion/allgemein.h"
 #include "platform/forms/screen.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
@@ -71,6 +72,45 @@ TEST_F(Fenster, StartsThroughTheCommonStartUpAndFinishesTheSplash) {
   EXPECT_TRUE(form->Coolbar->button(u"Version"_s).Text().startsWith(u"Version "_s));
   EXPECT_EQ(form->Hilfedatei, kit.programm + u"/exchange/Datenfusion.chm"_s);
   EXPECT_FALSE(form->sevWizard->Picture().isEmpty());  // the kit's archivar.gif
+}
+
+// Cells name their icon by its number, so each grid's order is what counts.
+TEST_F(Fenster, EachGridGetsItsIconsFromTheSharedListInItsOrder) {
+  Auswahl& form = starten();
+  const forms::ImageList& icons16 = forms::form<Allgemein>().Icons16;
+  int ereignisarten = 0;
+  for (int n = 1; n <= icons16.Count(); ++n)
+    if (icons16.image(n).Key().endsWith(u".ICO"_s) && !icons16.image(n).Key().contains(u"-SW"_s)) ++ereignisarten;
+  ASSERT_GT(ereignisarten, 0);  // the event icons were loaded before the grids took theirs
+
+  const struct {
+    int grid;
+    std::vector<const char16_t*> keys;
+  } erwartet[] = {
+      {0, {u"Filter", u"Mann", u"Frau", u"Bild2", u"lebt"}},
+      {1, {u"Filter", u"Mann", u"Frau", u"Bild2", u"lebt"}},
+      {4, {u"Filter"}},
+      {5, {u"Filter", u"Bild2"}},
+      {6, {u"Filter", u"Bild", u"Filter3", u"Filter4", u"Filter5", u"Dok_Art_D", u"Dok_Art_H", u"Dok_Art_T",
+           u"Dok_Art_A", u"Dok_Art_F", u"Filter11", u"Filter12", u"Filter13", u"Dok_Vor_O", u"Dok_Vor_K",
+           u"Dok_Vor_A", u"Dok_Vor_?", u"Dok_Vor_H"}},
+      {10, {u"Filter"}},
+  };
+  for (const auto& e : erwartet) {
+    const controls::GridIcons& icons = form.Datengrid[e.grid].Icons();
+    ASSERT_EQ(icons.Count(), static_cast<int>(e.keys.size())) << "Datengrid " << e.grid;
+    for (int n = 0; n < icons.Count(); ++n)
+      EXPECT_EQ(icons.IndexOf(QString::fromUtf16(e.keys[n])), n + 1) << "Datengrid " << e.grid;
+  }
+  // The man's icon is the picture "Mannsymbol", not the one named "Mann".
+  EXPECT_EQ(form.Datengrid[0].Icons().Item(2).image(), icons16.image(u"Mannsymbol"_s).Picture().image());
+  EXPECT_NE(form.Datengrid[0].Icons().Item(2).image(), icons16.image(u"Mann"_s).Picture().image());
+  for (int grid : {2, 3}) {
+    const controls::GridIcons& icons = form.Datengrid[grid].Icons();
+    EXPECT_EQ(icons.Count(), 2 + ereignisarten);
+    EXPECT_EQ(icons.IndexOf(u"Filter"_s), 1);
+    EXPECT_EQ(icons.IndexOf(u"Bild"_s), 2);
+  }
 }
 
 TEST_F(Fenster, FirstStartWithoutSettingsIsCentredOnTheDataFolderWithNothingChosen) {
