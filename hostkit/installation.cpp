@@ -3,6 +3,7 @@
 #include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
+#include "hostkit/programs_help.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
 
@@ -79,6 +80,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeDataPathFile(folders);
   writeDataFolder(folders);
   writeInstallationIdentifier();
+  writeProgramHelp(folders);
   return folders;
 }
 

@@ -1,0 +1,132 @@
+#pragma once
+// The one window of the exchange wizard: four pages (the target, the persons, the linked
+// data, the summary with the transfer's protocol) in a wizard, a button bar per page, the
+// record grids, and the window's own state: the target database and its tables, the key map,
+// the grids' base queries and the flag that asks for a new scan of the linked data.
+//
+// The members are spread over source files by concern: the controls and their table
+// (auswahl_controls.cpp), loading, closing and help (auswahl_window.cpp), the minimum size and
+// the layout of the pages (auswahl_layout.cpp), the page change and the check of host marks
+// (auswahl_pages.cpp), the source database (auswahl_quelle.cpp), the grids' icons
+// (auswahl_icons.cpp).
+
+#include "datenfusion/zuordnung.h"
+#include "platform/controls/button_bar.h"
+#include "platform/controls/captioned_text_box.h"
+#include "platform/controls/command.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/labels.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/controls/themed_frame.h"
+#include "platform/controls/themed_progress_bar.h"
+#include "platform/controls/wizard.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/file_list_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/label.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class Auswahl : public forms::Form {
+  Q_OBJECT
+
+ public:
+  Auswahl();
+
+  // --- Controls, in the form's control order ---
+
+  forms::ImageList* Images = nullptr;  // the pictures of the page-3 tabs
+  controls::Wizard* sevWizard = nullptr;
+  forms::ControlArray<controls::WizardPage> sevWizardPage{QStringLiteral("sevWizardPage")};
+  controls::ButtonBar* Coolbar = nullptr;
+  forms::ControlArray<controls::ButtonBar> Coolbar_Datengrid{QStringLiteral("Coolbar_Datengrid")};
+  controls::CaptionedTextBox* Verzeichnis = nullptr;
+  forms::FileListBox* Datei = nullptr;
+  forms::CommandButton* Neue_DB = nullptr;
+  forms::ControlArray<controls::Grid> DBInfogrid{QStringLiteral("DBInfogrid")};
+  forms::ControlArray<controls::Grid> Datengrid{QStringLiteral("Datengrid")};
+  forms::ControlArray<controls::Command> verschmelzencmd{QStringLiteral("verschmelzencmd")};
+  controls::TabStrip* sevTab = nullptr;
+  forms::ControlArray<controls::ThemedFrame> Fortschrittframe{QStringLiteral("Fortschrittframe")};
+  forms::ControlArray<controls::ThemedProgressBar> Fortschritt{QStringLiteral("Fortschritt")};
+  forms::ControlArray<controls::ThemedLabel> Fortschritttext{QStringLiteral("Fortschritttext")};
+  forms::ControlArray<controls::Command> Abbruch_CMD{QStringLiteral("Abbruch_CMD")};
+  forms::ControlArray<controls::CaptionedTextBox> Status{QStringLiteral("Status")};
+  forms::TextBox* Protokoll = nullptr;
+  forms::Label* Protokolllbl = nullptr;
+  forms::Timer* Refreshtimer = nullptr;
+  forms::Label* Label1 = nullptr;
+  forms::Label* Label2 = nullptr;
+  forms::Label* Label3 = nullptr;
+  forms::Label* Label4 = nullptr;
+
+  // --- The window's state ---
+
+  dao::Database Zieldatenbank;
+  dao::Recordset Ziel_Daten, Ziel_Ereignis, Ziel_Namen, Ziel_Daten_DS, Ziel_Status,
+      Ziel_Dokument, Ziel_Ereignis_DS, Ziel_Familie, Ziel_Notiz, Ziel_Quellen_DS, Ziel_Bilder,
+      Ziel_Ort, Ziel_Stichwort, Ziel_Stichwort_DS, Ziel_Adressen, Ziel_Adressen_DS, Ziel_Version,
+      Ziel_Ereignisarten;
+  Zuordnungstabelle Zuordnung;
+  std::array<QString, 11> Grundabfrage;  // the base query of each Datengrid
+  QStringList Filtertext;
+  bool Daten_geaendert = false;  // the person choice changed since the last scan
+  QString Sicherungsziel;        // the target's full name at its last backup copy
+  QString Fehlertext;            // the conflict report being built
+  std::array<QString, 3> Datenbankpfad;  // element 2: the chosen target's full name
+  QString Hilfedatei;            // the program's help file
+
+  // --- The work of the pages, filled by the parts that do it; until then nothing runs ---
+
+  std::function<void()> Datei_Click;            // the target file chosen in Datei
+  std::function<void()> Daten_ermitteln;        // the linked-data scan on entering page 3
+  std::function<void()> Einstellungen_zeigen;   // the summary on entering page 4
+  std::function<void()> sevWizard_FinishClick;  // the transfer
+
+  // --- Operations ---
+
+  // Opens the host's current database as the source, or the sample database when there is
+  // none; from then on the database layer's state means the source.
+  void Quelle_oeffnen();
+
+  // Lays out the controls of page 1 to 4 from the window's size; another page does nothing.
+  void tabrefresh(qint16 seite);
+  // The same for a window of that width and height.
+  void tabrefresh(qint16 seite, double W, double H);
+  // The check of host marks when page 2 or 3 is entered.
+  void db_markierung_check(qint16 seite);
+
+  // Event handlers, named as the window's events are.
+  void sevWizard_PageChange(int alte_seite, int neue_seite);
+  void sevWizard_CancelClick();
+  void sevWizard_HelpClick();
+  void sevTab_TabClick();
+  void Refreshtimer_Timer();
+  void Fortschritt_Change(int index, int wert);
+
+ protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+ private:
+  void Steuerelemente_anlegen();  // every control of the control table, and its items
+  void Ereignisse_verbinden();
+  void Personenauswahl_zuruecksetzen();
+  void Grid_Icons_fuellen();
+  void Fenster_platzieren();
+  void Seite1_anordnen(double W, double H);
+  void Seite2_anordnen(double W, double H);
+  void Seite3_anordnen(double W, double H);
+  void Seite4_anordnen(double W, double H);
+  void Beenden();
+};
