@@ -85,7 +85,7 @@ class Auswahl : public forms::Form {
   std::array<QString, 3> Datenbankpfad;  // element 2: the chosen target's full name
   QString Hilfedatei;            // the program's help file
 
-  // --- The work of the pages, filled by the parts that do it; until then nothing runs ---
+  // --- The work of the pages, filled by the code that does it; until then nothing runs ---
 
   std::function<void()> Datei_Click;            // the target file chosen in Datei
   std::function<void()> Daten_ermitteln;        // the linked-data scan on entering page 3

@@ -54,8 +54,9 @@ QString Beispiel_im_Datenordner() {
 
 void Auswahl::Quelle_oeffnen() {
   const QString beispiel = Add_in_50::Datenpfad + u'/' + kBeispiel;
-  QString pfad = os::hostPath(
-      INI::Wert_lesen(Add_in_50::Datenpfad + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, beispiel));
+  // The host writes names in any case; the file is found as it is spelt on disk.
+  QString pfad = os::findIgnoringCase(os::hostPath(
+      INI::Wert_lesen(Add_in_50::Datenpfad + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, beispiel)));
   if (!os::fileExists(pfad)) pfad = os::findIgnoringCase(beispiel);
   if (pfad.isEmpty()) pfad = Beispiel_im_Datenordner();
 

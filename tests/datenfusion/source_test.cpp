@@ -46,6 +46,13 @@ TEST_F(Quelle, OpensTheHostsCurrentDatabaseAndSetsTheAddInFolderBack) {
   EXPECT_EQ(Add_in_50::Addinpfad, kit.exchange);
 }
 
+TEST_F(Quelle, TheCurrentDatabaseIsFoundWhateverTheCaseTheHostWroteItIn) {
+  const QString pfad = familie(u"Familie Alt.KV5"_s);
+  als_aktuelle(kit.daten + u"/FAMILIE ALT.kv5"_s);
+  starten();
+  EXPECT_EQ(db::aktuelleDatenbank.name(), pfad);
+}
+
 TEST_F(Quelle, WithoutTheCurrentDatabaseTheDataFoldersSampleOpens) {
   const QString beispiel = familie(u"Beispiel.KV5"_s);
   als_aktuelle(kit.daten + u"/weg.KV5"_s);
