@@ -57,12 +57,6 @@ constexpr Operatorregel kOperatoren[] = {
 
 bool gleich(const QString& a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool ist_Nachschlagespalte(const QString& schluessel) {
-  for (const char16_t* s : kNachschlagespalten)
-    if (gleich(schluessel, s)) return true;
-  return false;
-}
-
 bool als_Text(int datentyp) {
   return datentyp == controls::kGridText || datentyp == controls::kGridMemo || datentyp == 5;
 }
@@ -178,6 +172,12 @@ bool erlaubt_leere_Schluessel(const Spalte& spalte, const Regeln& regeln) {
 
 bool ist_Sortierschluessel(const QString& schluessel) {
   for (const char16_t* s : kSortierschluessel)
+    if (gleich(schluessel, s)) return true;
+  return false;
+}
+
+bool ist_Nachschlagespalte(const QString& schluessel) {
+  for (const char16_t* s : kNachschlagespalten)
     if (gleich(schluessel, s)) return true;
   return false;
 }

@@ -70,5 +70,7 @@ void Filter_setzen(controls::Grid& grid, const QString& grundabfrage, const dao:
 
 // The sort-key columns, whose filter without operator is a year or a range of years.
 bool ist_Sortierschluessel(const QString& schluessel);
+// The look-up columns, whose filter is the key chosen from their list, kept in their Tag.
+bool ist_Nachschlagespalte(const QString& schluessel);
 
 }  // namespace Filterbedingung

@@ -94,6 +94,13 @@ QString Sortierfilter(const QString& text, int laufendes_Jahr) {
   return u" between '"_s + untere + u"' AND '"_s + obere + u"9999'"_s;
 }
 
+bool hat_Abfrageliste(const QString& schluessel) {
+  for (const Abfrageliste& quelle : kAbfragelisten)
+    for (const char16_t* s : quelle.schluessel)
+      if (s != nullptr && schluessel.compare(QStringView(s), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 void Filterliste_fuellen(controls::Grid& grid, int spalte, int& art, controls::GridFilterList& liste,
                          bool& behandelt) {
   for (const Abfrageliste& quelle : kAbfragelisten) {

@@ -25,6 +25,9 @@ QString Sortierfilter(const QString& text, int laufendes_Jahr = QDate::currentDa
 void Filterliste_fuellen(controls::Grid& grid, int spalte, int& art, controls::GridFilterList& liste,
                          bool& behandelt);
 
+// Whether the column of that key gets a list filled from a query.
+bool hat_Abfrageliste(const QString& schluessel);
+
 // The help balloon of a filter cell: examples for date, sort-key and other columns.
 void Filterhilfe(controls::Grid& grid, int spalte, QString& text, bool& zeigen, QString& titel,
                  int& symbol);
