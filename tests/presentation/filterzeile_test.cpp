@@ -21,14 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GridForm : public forms::Form {
- public:
-  GridForm() : forms::Form(u"Auswahl"_s), Datengrid(*this, u"Datengrid"_s, 0) {
-    Move(0, 0, 9000, 5000);
-    Datengrid.Move(0, 0, 8700, 4400);
-  }
-  controls::Grid Datengrid;
-};
+using presentation_test::GridForm;
 
 class Filterzeilentest : public presentation_test::HostFixture {
  protected:

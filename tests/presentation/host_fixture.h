@@ -1,9 +1,11 @@
 #pragma once
 // A host installation in a temporary folder with its language table open, and host
 // databases built in code from the schema: the tables the filter tests need, with rows of
-// their own. Dialogs are scripted; one a test did not expect fails it.
+// their own. Dialogs are scripted; one a test did not expect fails it. A form with a grid.
 
+#include "platform/controls/grid.h"
 #include "platform/dao/database.h"
+#include "platform/forms/form.h"
 #include "tests/runtime/host_tree.h"
 
 #include <QStringList>
@@ -28,6 +30,16 @@ class HostFixture : public runtime_test::HostTree {
   static void Zeilen(const dao::Database& db, const QString& tabelle, const std::vector<Zeile>& zeilen);
   // The first field of each row of the query, as text.
   static QStringList Werte(const dao::Database& db, const QString& sql);
+};
+
+// A form holding one record grid, as the programs' main forms hold theirs.
+class GridForm : public forms::Form {
+ public:
+  GridForm() : forms::Form(QStringLiteral("Auswahl")), Datengrid(*this, QStringLiteral("Datengrid"), 0) {
+    Move(0, 0, 9000, 5000);
+    Datengrid.Move(0, 0, 8700, 4400);
+  }
+  controls::Grid Datengrid;
 };
 
 }  // namespace presentation_test

@@ -18,16 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kGrundabfrage = u"SELECT Counter, SURN, GSort, Lebt, erfasst FROM Daten"_s;
+using presentation_test::GridForm;
 
-class GridForm : public forms::Form {
- public:
-  GridForm() : forms::Form(u"Auswahl"_s), Datengrid(*this, u"Datengrid"_s, 0) {
-    Move(0, 0, 6000, 4000);
-    Datengrid.Move(0, 0, 5700, 3400);
-  }
-  controls::Grid Datengrid;
-};
+const QString kGrundabfrage = u"SELECT Counter, SURN, GSort, Lebt, erfasst FROM Daten"_s;
 
 class SetFilter : public presentation_test::HostFixture {
  protected:

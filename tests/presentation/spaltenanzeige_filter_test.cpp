@@ -17,11 +17,7 @@ using controls::GridFilterList;
 
 namespace {
 
-class GridForm : public forms::Form {
- public:
-  GridForm() : forms::Form(u"Auswahl"_s), Datengrid(*this, u"Datengrid"_s, 0) {}
-  controls::Grid Datengrid;
-};
+using presentation_test::GridForm;
 
 struct Liste {
   int art = GridFilterList::kNone;
