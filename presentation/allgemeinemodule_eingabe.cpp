@@ -1,10 +1,10 @@
 #include "presentation/allgemeinemodule_eingabe.h"
 
+#include "database/datenbankmodul_50.h"
 #include "platform/dao/database.h"
 #include "platform/dao/literal.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/text_rules.h"
-#include "presentation/offene_datenbanken.h"
 #include "runtime/add_in_50.h"
 #include "runtime/ini.h"
 
@@ -87,7 +87,7 @@ void Eingabe_vervollstaendigen(forms::TextBox& feld, const QString& quelle, cons
     // What the user typed matches only itself, pattern characters included.
     Suchkriterium = kriterium_anfang + dao::escapeLikePattern(feld.Text()).replace(u"'"_s, u"''"_s) + u"*'"_s;
     Suchquelle = tabelle;
-    Suchergebnis = Offene_Datenbanken::aktuelle().openRecordset(tabelle, dao::RecordsetType::Dynaset);
+    Suchergebnis = Datenbankmodul_50::aktuelleDatenbank.openRecordset(tabelle, dao::RecordsetType::Dynaset);
     Suchergebnis.findFirst(Suchkriterium);
     if (Suchergebnis.noMatch()) {
       feld.setTag(u"0"_s);

@@ -1,11 +1,11 @@
 #include "presentation/spaltenanzeige_filter.h"
 
+#include "database/datenbankmodul_50.h"
 #include "platform/controls/grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/values/text_rules.h"
 #include "presentation/filterbedingung.h"
-#include "presentation/offene_datenbanken.h"
 #include "runtime/sprachemodul.h"
 
 #include <cmath>
@@ -66,8 +66,8 @@ void Abfrage_fuellen(const Abfrageliste& quelle, controls::GridFilterList& liste
   liste.ListWidth = kAbfragelistenbreite;
   liste.RowCount = kAbfragelistenzeilen;
   if (quelle.zwei_Spalten) liste.setColumnWidth(1, 0);
-  const dao::Database db = quelle.datenbank == Datenbank::aktuelle ? Offene_Datenbanken::aktuelle()
-                                                                    : Offene_Datenbanken::Adressen();
+  const dao::Database& db = quelle.datenbank == Datenbank::aktuelle ? Datenbankmodul_50::aktuelleDatenbank
+                                                                     : Datenbankmodul_50::Adressenbank;
   if (!db.isValid() || !db.hasTable(QString::fromUtf16(quelle.tabelle))) return;
   dao::Recordset zeilen = db.openRecordset(QString::fromUtf16(quelle.abfrage));
   liste.setRecordset(zeilen);

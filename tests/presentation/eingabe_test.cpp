@@ -3,7 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/text_box.h"
 #include "presentation/allgemeinemodule_eingabe.h"
-#include "presentation/offene_datenbanken.h"
+#include "database/datenbankmodul_50.h"
 #include "runtime/add_in_50.h"
 #include "runtime/ini.h"
 #include "tests/presentation/host_fixture.h"
@@ -41,12 +41,11 @@ class Vervollstaendigung : public presentation_test::HostFixture {
             zeile(9, u"Name"_s, u"O'Bergen"_s)});
     Zeilen(db, u"Notiz"_s, {zeile(4, u"Name"_s, u"Brief an Anna"_s)});
     Zeilen(db, u"Namen"_s, {zeile(5, u"Namen"_s, u"Ulrich"_s)});
-    Offene_Datenbanken::aktuelleDatenbank = [this] { return db; };
+    Datenbankmodul_50::aktuelleDatenbank = db;
   }
   ~Vervollstaendigung() override {
     if (AllgemeineModule::Suchergebnis.isValid()) AllgemeineModule::Suchergebnis.close();
     AllgemeineModule::Suchergebnis = {};
-    Offene_Datenbanken::aktuelleDatenbank = nullptr;
   }
 
   // The user has typed the text; the key that ended the typing follows.

@@ -1,6 +1,7 @@
 // The filter row's user actions: the right click that switches a filter, Escape that drops
 // them all, and a new filter text with the key of a chosen list entry. The last test wires
 // a grid as the forms do and chooses a place from the drop-down list.
+#include "database/datenbankmodul_50.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/grid_header.h"
 #include "platform/dao/recordset.h"
@@ -8,7 +9,6 @@
 #include "platform/forms/form.h"
 #include "presentation/allgemeinemodule_filter.h"
 #include "presentation/filterzeile.h"
-#include "presentation/offene_datenbanken.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "tests/presentation/host_fixture.h"
 #include "tests/support/qt_printers.h"
@@ -116,7 +116,7 @@ TEST_F(Filterzeilentest, AChosenPlaceFiltersByItsKeyAndATypedOneFindsNothing) {
                                     {u"GOrt"_s, dao::Value::fromCurrency(gort)}};
   };
   Zeilen(db, u"Daten"_s, {person(1, u"Berg"_s, 7), person(2, u"Hahn"_s, 3), person(3, u"Kern"_s, 7)});
-  Offene_Datenbanken::aktuelleDatenbank = [&db] { return db; };
+  Datenbankmodul_50::aktuelleDatenbank = db;
 
   // A grid of its own, wired as the forms wire theirs.
   GridForm personen;
@@ -154,7 +154,6 @@ TEST_F(Filterzeilentest, AChosenPlaceFiltersByItsKeyAndATypedOneFindsNothing) {
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(liste.Rows(), 0);  // and no message: the scripted dialogs would fail on one
 
-  Offene_Datenbanken::aktuelleDatenbank = nullptr;
 }
 
 }  // namespace

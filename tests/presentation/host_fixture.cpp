@@ -1,51 +1,58 @@
 #include "tests/presentation/host_fixture.h"
 
+#include "database/datenbankmodul_50.h"
 #include "database/schema.h"
+#include "hostkit/language_tables.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/recordset.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
+#include "tests/runtime/host_tree.h"
 
 using namespace Qt::StringLiterals;
 
 namespace presentation_test {
+namespace {
 
-HostFixture::HostFixture() {
+Datenbankschema::Database Datei(bool adressenbank) {
+  return adressenbank ? Datenbankschema::Database::Adressenbank : Datenbankschema::Database::Host;
+}
+
+}  // namespace
+
+HostFixture::HostFixture() : kit(hostkit::hostFolders(tree.file(u"Host"_s))) {
+  runtime_test::reset_runtime();
+  hostkit::writeProgramFolders(kit);
+  hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s);
+  hostkit::writeDataFolder(kit);
   Add_in_50::aktuelleSprache = u"Deutsch"_s;
   Add_in_50::Datenpfad = kit.daten;
   Sprachemodul::Sprachdatenbank_oeffnen(kit.programm + u"/language.mdb"_s);
 }
 
+HostFixture::~HostFixture() {
+  Datenbankmodul_50::aktuelleDatenbank = {};
+  Datenbankmodul_50::Adressenbank = {};
+  runtime_test::reset_runtime();
+}
+
 dao::Database HostFixture::Datenbank(const QString& name, std::initializer_list<const char16_t*> tabellen,
                                      bool adressenbank) {
   dao::Database db = dao::engine().defaultWorkspace().createDatabase(tree.file(name));
-  const auto welche = adressenbank ? Datenbankschema::Database::Adressenbank : Datenbankschema::Database::Host;
-  for (const char16_t* tabellenname : tabellen) {
-    const Datenbankschema::Table* tabelle = Datenbankschema::table(welche, tabellenname);
-    EXPECT_NE(tabelle, nullptr) << QString::fromUtf16(tabellenname).toStdString();
-    if (tabelle == nullptr) continue;
-    dao::TableDef def = db.createTableDef(tabelle->name.toString());
-    for (const Datenbankschema::Field& feld : tabelle->fields)
-      def.appendField({feld.name.toString(), feld.type, feld.size, feld.allowZeroLength});
-    db.appendTableDef(def);
+  for (const char16_t* tabelle : tabellen) {
+    const Datenbankschema::Table* schema = Datenbankschema::table(Datei(adressenbank), tabelle);
+    if (schema == nullptr) ADD_FAILURE() << QString::fromUtf16(tabelle).toStdString();
+    else hostkit::createSchemaTable(db, *schema);
   }
   return db;
 }
 
-void HostFixture::Zeilen(const dao::Database& db, const QString& tabelle, const std::vector<Zeile>& zeilen) {
-  const Datenbankschema::Table* schema = Datenbankschema::table(tabelle);
-  dao::Recordset rs = db.openRecordset(tabelle, dao::RecordsetType::Table);
-  for (const Zeile& zeile : zeilen) {
-    rs.addNew();
-    if (schema != nullptr)
-      for (const Datenbankschema::Field& feld : schema->fields) {
-        const QString leer = Datenbankschema::emptyText(*schema, feld);
-        if (!leer.isNull() && rs.hasField(feld.name.toString())) rs.setValue(feld.name.toString(), leer);
-      }
-    for (const auto& [feld, wert] : zeile) rs.setValue(feld, wert);
-    rs.update();
-  }
-  rs.close();
+void HostFixture::Zeilen(const dao::Database& db, const QString& tabelle, const std::vector<Zeile>& zeilen,
+                         bool adressenbank) {
+  const Datenbankschema::Table* schema = Datenbankschema::table(Datei(adressenbank), tabelle);
+  ASSERT_NE(schema, nullptr) << tabelle.toStdString();
+  hostkit::TableWriter schreiber(db, *schema);
+  for (const Zeile& zeile : zeilen) schreiber.add(zeile);
 }
 
 QStringList HostFixture::Werte(const dao::Database& db, const QString& sql) {

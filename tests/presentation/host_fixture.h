@@ -1,35 +1,43 @@
 #pragma once
-// A host installation in a temporary folder with its language table open, and host
-// databases built in code from the schema: the tables the filter tests need, with rows of
-// their own. Dialogs are scripted; one a test did not expect fails it. A form with a grid.
+// The host's program and data folders in a temporary folder, with the language table open,
+// and host databases built by the host kit from the schema: the tables the filter tests need, with
+// rows of their own. Dialogs are scripted; one a test did not expect fails it. A form with
+// a grid.
 
+#include "hostkit/host_databases.h"
 #include "platform/controls/grid.h"
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
-#include "tests/runtime/host_tree.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_tree.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 namespace presentation_test {
 
-// One row to add: field names and values.
-using Zeile = std::vector<std::pair<QString, dao::Value>>;
+using Zeile = hostkit::FieldValues;
 
-class HostFixture : public runtime_test::HostTree {
+class HostFixture : public ::testing::Test {
  protected:
   HostFixture();
+  ~HostFixture() override;
 
-  // A new host database (name in the tree) with these tables of the host file, or of the
-  // address bank when asked; fields the rows leave out keep the host's empty values.
+  // A new database (name in the tree) with these tables of the host file, or of the
+  // address bank when asked.
   dao::Database Datenbank(const QString& name, std::initializer_list<const char16_t*> tabellen,
                           bool adressenbank = false);
-  static void Zeilen(const dao::Database& db, const QString& tabelle, const std::vector<Zeile>& zeilen);
+  // Fields the rows leave out keep the host's empty values.
+  static void Zeilen(const dao::Database& db, const QString& tabelle, const std::vector<Zeile>& zeilen,
+                     bool adressenbank = false);
   // The first field of each row of the query, as text.
   static QStringList Werte(const dao::Database& db, const QString& sql);
+
+  testing_support::TempTree tree;
+  hostkit::HostFolders kit;
+  testing_support::ScriptedDialogs dialogs;
 };
 
 // A form holding one record grid, as the programs' main forms hold theirs.

@@ -1,11 +1,11 @@
 // The companions of the filter row: the drop-down lists per column, the help balloon, the
 // column a grid is sorted by, and switching every filter off.
+#include "database/datenbankmodul_50.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/grid_filter_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "presentation/allgemeinemodule_filter.h"
-#include "presentation/offene_datenbanken.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "tests/presentation/host_fixture.h"
 #include "tests/support/qt_printers.h"
@@ -57,17 +57,14 @@ class Filterlisten : public presentation_test::HostFixture {
     };
     Zeilen(adressen, u"Adressen"_s,
            {adresse(1, u"Hessen"_s, u"Deutschland"_s), adresse(2, u""_s, u""_s), adresse(3, u"Bayern"_s, u"Deutschland"_s),
-            adresse(4, u"Hessen"_s, u"Österreich"_s)});
-    Offene_Datenbanken::aktuelleDatenbank = [this] { return host; };
-    Offene_Datenbanken::Adressenbank = [this] { return adressen; };
+            adresse(4, u"Hessen"_s, u"Österreich"_s)},
+           true);
+    Datenbankmodul_50::aktuelleDatenbank = host;
+    Datenbankmodul_50::Adressenbank = adressen;
     for (const QString& key : {u"SURN"_s, u"Art"_s, u"Gebiet"_s, u"Land"_s, u"Notiz"_s, u"Obername"_s, u"Ort"_s,
                                u"OberOrt"_s, u"GOrt"_s, u"SOrt"_s, u"Status"_s, u"lebt"_s, u"Geschlecht"_s,
                                u"Markierung"_s})
       grid.AddColumn(key);
-  }
-  ~Filterlisten() override {
-    Offene_Datenbanken::aktuelleDatenbank = nullptr;
-    Offene_Datenbanken::Adressenbank = nullptr;
   }
 
   Liste fuellen(const QString& schluessel) {
@@ -143,7 +140,7 @@ TEST_F(Filterlisten, OtherColumnsKeepTheGridsOwnListAndMissingTablesGiveAnEmptyO
   EXPECT_TRUE(name.liste.entries(GridFilterList::kFixed).empty());
 
   host.deleteTableDef(u"Ereignisdb"_s);
-  Offene_Datenbanken::Adressenbank = nullptr;
+  Datenbankmodul_50::Adressenbank = {};
   for (const QString& schluessel : {u"Art"_s, u"Gebiet"_s}) {
     const Liste leer = fuellen(schluessel);
     EXPECT_EQ(leer.art, GridFilterList::kQuery);
