@@ -8,7 +8,7 @@
 // (auswahl_controls.cpp), loading, closing and help (auswahl_window.cpp), the minimum size and
 // the layout of the pages (auswahl_layout.cpp), the page change and the check of host marks
 // (auswahl_pages.cpp), the source database (auswahl_quelle.cpp), the grids' icons
-// (auswahl_icons.cpp).
+// (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp).
 
 #include "datenfusion/zuordnung.h"
 #include "platform/controls/button_bar.h"
@@ -113,6 +113,19 @@ class Auswahl : public forms::Form {
   void Refreshtimer_Timer();
   void Fortschritt_Change(int index, int wert);
 
+  // The filter routine of the linked data's grids: rows with `Marker` set only, the current
+  // row left as it is.
+  void SetFilter2(controls::Grid& grid, const QString& grundabfrage, const dao::Database& datenbank,
+                  bool leere_Geburtsschluessel, bool leere_Sterbeschluessel);
+  void Datengrid_FilterChange(int index, int spalte);
+  void Datengrid_HeaderRightClick(int index, int spalte, int taste);
+  void Datengrid_FilterKeyDown(int index, int spalte, int& tastencode);
+  void Datengrid_FilterDropDown(int index, int spalte, int& art, controls::GridFilterList& liste,
+                                bool& behandelt);
+  void Datengrid_FilterToolTip(int index, int spalte, QString& text, bool& zeigen, QString& titel,
+                               int& symbol);
+  void Datengrid_FilterTextChange(int index, int spalte, const QString& text, const dao::Value& wert);
+
  protected:
   void Form_Load() override;
   void Form_Resize() override;
@@ -121,6 +134,7 @@ class Auswahl : public forms::Form {
  private:
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();
+  void Filterereignisse_verbinden();
   void Personenauswahl_zuruecksetzen();
   void Grid_Icons_fuellen();
   void Fenster_platzieren();

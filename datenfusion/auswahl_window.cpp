@@ -78,6 +78,7 @@ void Auswahl::Ereignisse_verbinden() {
   Datei->Click = [this] {
     if (Datei_Click) Datei_Click();
   };
+  Filterereignisse_verbinden();
 }
 
 void Auswahl::Form_Load() {
