@@ -42,13 +42,15 @@ void checkDatabaseFile(const QString& path) {
 
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create) {
   const QFileInfo info(path);
-  const bool canWrite = !readOnlyRequested && writable(info.absolutePath()) && (create || writable(info.absoluteFilePath()));
+  const bool folderWritable = writable(info.absolutePath());
+  const bool canWrite = !readOnlyRequested && folderWritable && (create || writable(info.absoluteFilePath()));
   bool logged = false;
   if (!create) readHeader(path, &logged);
   QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
-  // A logged file that cannot be written has no place for its shared-memory index: read it as
-  // it stands.
-  if (!canWrite && logged) uri += "?immutable=1";
+  // A logged file in a folder that cannot be written has no place for its shared-memory
+  // index. Without a log beside it nothing is newer than the file: read it as it stands. With
+  // one, another connection may be writing, so it opens read-only like any other.
+  if (logged && !folderWritable && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s)) uri += "?immutable=1";
   const int flags = (canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (create ? SQLITE_OPEN_CREATE : 0) |
                     SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   sqlite3* db = nullptr;

@@ -96,6 +96,20 @@ TEST_F(Files, OnlyHostDatabasesKeepAWriteAheadLog) {
   EXPECT_EQ(ro.openRecordset(u"Languages"_s).recordCount(), 2);
 }
 
+TEST_F(Files, AReadOnlyOpenSeesWhatAWriterHasInTheLog) {
+  Database writer = languages(u"live.KV5"_s, 2);
+  addTable(writer, u"Neu"_s, {{u"Counter"_s, FieldType::Long}});
+  writer.execute(u"INSERT INTO Languages VALUES (3, 'drei')"_s);
+  ASSERT_GT(QFileInfo(tree.file(u"live.KV5-wal"_s)).size(), 0);
+
+  Database reader = engine().defaultWorkspace().openDatabase(tree.file(u"live.KV5"_s), false, true);
+  EXPECT_TRUE(reader.isReadOnly());
+  EXPECT_TRUE(reader.hasTable(u"Neu"_s));
+  EXPECT_EQ(reader.openRecordset(u"Languages"_s).recordCount(), 3);
+  writer.execute(u"INSERT INTO Languages VALUES (4, 'vier')"_s);
+  EXPECT_EQ(rows(reader, u"SELECT Deutsch FROM Languages WHERE Counter = 4"_s), QStringList{u"vier"_s});
+}
+
 TEST_F(Files, AnotherConnectionsWriteDoesNotBlockAnOpenRecordset) {
   Database db = languages(u"shared.KV5"_s, 3);
   Recordset rs = db.openRecordset(u"Languages"_s);  // stands on its first row
