@@ -17,6 +17,8 @@ struct ErrorText {
 
 // The engine's descriptions; |1 and |2 stand for the names a message is about.
 constexpr ErrorText kErrorTexts[] = {
+    {err::Overflow, u"Overflow"},
+    {err::DivisionByZero, u"Division by zero"},
     {err::ObjectNotSet, u"Object variable not set."},
     {err::ReservedError, u"Reserved error (|1); there is no message for this error."},
     {err::InvalidArgument, u"Invalid argument."},
