@@ -4,6 +4,7 @@
 #include "platform/dao/error_text.h"
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/sql_tokenizer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,17 @@ bool isHostDatabase(const QString& path) { return path.endsWith(u".KV5"_s, Qt::C
     case err::CannotOpenDatabase:
     case err::CannotOpenFile: raise(e.number(), {path});
     default: throw e;
+  }
+}
+
+// A source that is one token names a table; a second token, whatever white space lies
+// between (line breaks and tabs included), makes it SQL, and so does text the tokenizer
+// refuses, so that the translator reports its syntax error.
+bool isStatement(QStringView text) {
+  try {
+    return tokenize(text, err::InvalidStatement).size() > 2;  // the last token is the end
+  } catch (const Error&) {
+    return true;
   }
 }
 
@@ -219,7 +231,7 @@ Recordset Database::openRecordset(const QString& source, const std::vector<Value
     return Recordset(openDynaset(impl_, query, source, {}, type));
   }
   const QString text = source.trimmed();
-  if (!text.contains(u' ') && !text.contains(u'(')) raise(err::TableNotFound, {text});
+  if (!isStatement(text)) raise(err::TableNotFound, {text});
   if (type == RecordsetType::Table) raise(err::InvalidOperation);
   const auto query = d.translate(source);
   if (query->kind != Translation::Kind::Select) raise(err::InvalidOperation);
