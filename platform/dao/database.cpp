@@ -19,19 +19,6 @@ constexpr int kTranslationCacheSize = 256;
 
 bool isHostDatabase(const QString& path) { return path.endsWith(u".KV5"_s, Qt::CaseInsensitive); }
 
-// The errors of reading the file while opening it name the file; a lock there means the file
-// is held exclusively elsewhere.
-[[noreturn]] void raiseForFile(const Error& e, const QString& path) {
-  switch (e.number()) {
-    case err::Locked:
-    case err::FileInUse: raise(err::FileInUse, {path});
-    case err::UnrecognizedFormat:
-    case err::CannotOpenDatabase:
-    case err::CannotOpenFile: raise(e.number(), {path});
-    default: throw e;
-  }
-}
-
 // A source that is one token names a table; a second token, whatever white space lies
 // between (line breaks and tabs included), makes it SQL, and so does text the tokenizer
 // refuses, so that the translator reports its syntax error.

@@ -122,4 +122,15 @@ void raise(int number, std::initializer_list<QString> names) {
   throw Error(number, errorDescription(number, names));
 }
 
+void raiseForFile(const Error& e, const QString& path) {
+  switch (e.number()) {
+    case err::Locked:
+    case err::FileInUse: raise(err::FileInUse, {path});
+    case err::UnrecognizedFormat:
+    case err::CannotOpenDatabase:
+    case err::CannotOpenFile: raise(e.number(), {path});
+    default: throw e;
+  }
+}
+
 }  // namespace dao
