@@ -1,16 +1,13 @@
 // Database files: where they open read-only, their logs, compaction, the integrity check,
 // copies and files held elsewhere.
 #include "tests/platform/dao/dao_test_support.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <grp.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace dao;
@@ -59,26 +56,10 @@ TEST_F(Files, ALanguageTableOpensFromAFolderItCannotWrite) {
   ::chmod(QFile::encodeName(folder).constData(), 0555);
   const QString path = tree.file(u"program/language.mdb"_s);
 
-  if (::geteuid() != 0) {
-    EXPECT_EQ(readLanguageTableAsIs(path), 0);
-  } else {
-    // Root writes anywhere, so the check runs as an unprivileged user in a child process.
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) GTEST_SKIP() << "no unprivileged user to run as";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(77);
-      if (::access(QFile::encodeName(path).constData(), R_OK) != 0) ::_exit(78);
-      ::_exit(readLanguageTableAsIs(path));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot change to an unprivileged user here";
-    if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the temporary folder is out of the unprivileged user's reach";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+  std::string skipped;
+  const auto status = testing_support::runUnprivileged([&] { return readLanguageTableAsIs(path); }, path, &skipped);
+  if (!status) GTEST_SKIP() << skipped;
+  EXPECT_EQ(*status, 0);
   EXPECT_FALSE(exists(u"program/language.mdb-wal"_s));
   EXPECT_FALSE(exists(u"program/language.mdb-shm"_s));
   ::chmod(QFile::encodeName(folder).constData(), 0755);
