@@ -53,6 +53,7 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::create(std::shared_ptr<WorkspaceImpl
 DatabaseImpl::~DatabaseImpl() { close(); }
 
 void DatabaseImpl::connect(bool exclusive, bool readOnly, bool create) {
+  releaseReadLocksWhenIdle();
   db_ = create ? openConnection(path_, false, &readOnly_, true) : openConnection(path_, readOnly, &readOnly_);
   sqlite3_set_authorizer(db_, authorize, this);
   exclusive_ = exclusive;

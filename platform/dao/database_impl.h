@@ -123,5 +123,8 @@ sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readO
 // 3024/3044 when the file or its folder is missing, 3343 when it is no database file.
 void checkDatabaseFile(const QString& path);
 bool isOpenInProcess(const QString& path);
+// Has the engine release its read locks whenever the application's event loop waits, once a
+// QCoreApplication exists.
+void releaseReadLocksWhenIdle();
 
 }  // namespace dao

@@ -5,10 +5,15 @@
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/sql_functions.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +85,23 @@ bool isOpenInProcess(const QString& path) {
       if (QFileInfo(d.name()).canonicalFilePath() == canonical) return true;
   }
   return false;
+}
+
+void releaseReadLocksWhenIdle() {
+  // One connection per dispatcher: a later application brings a dispatcher of its own.
+  static QPointer<QAbstractEventDispatcher> watched;
+  const QCoreApplication* app = QCoreApplication::instance();
+  QAbstractEventDispatcher* dispatcher = app ? QAbstractEventDispatcher::instance(app->thread()) : nullptr;
+  if (!dispatcher || dispatcher == watched) return;
+  watched = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+    try {
+      Engine::instance().releaseReadLocks();
+    } catch (const Error&) {
+      // Nothing may leave the event loop here; the recordset that could not let go meets the
+      // error again at its next use.
+    }
+  });
 }
 
 // Workspaces.
@@ -162,5 +184,20 @@ Workspace Engine::workspace(int index) {
 }
 
 QList<Workspace> Engine::workspaces() { return {defaultWorkspace()}; }
+
+void Engine::releaseReadLocks() {
+  // One recordset that fails (a dynaset reads its remaining rows) keeps no other from letting go.
+  std::optional<Error> first;
+  for (DatabaseImpl* d : default_->databases) {
+    for (RecordsetImpl* rs : d->recordsets()) {
+      try {
+        rs->detach();
+      } catch (const Error& e) {
+        if (!first) first = e;
+      }
+    }
+  }
+  if (first) throw *first;
+}
 
 }  // namespace dao

@@ -133,6 +133,7 @@ class TableRecordset final : public RecordsetImpl {
   }
 
   void detach() override {
+    count_ = -1;  // another connection may write while the statement is let go
     if (!current_) return;
     if (pos_ == Pos::Row) capture();
     resetCurrent();

@@ -4,6 +4,8 @@
 #include "tests/support/unprivileged.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -103,6 +105,55 @@ TEST_F(Files, AnotherConnectionsWriteDoesNotBlockAnOpenRecordset) {
   engine().defaultWorkspace().commitTrans();
   EXPECT_EQ(rs.recordCount(), 3);
   EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 1);
+}
+
+// Lets the event loop wait once, as it does between two things the user does.
+void waitForEvents() {
+  QEventLoop loop;
+  QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int rawExec(const QString& path, const char* sql) {
+  sqlite3* other = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &other);
+  const int rc = sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  return rc;
+}
+
+TEST_F(Files, OpenRecordsetsLetOtherProgramsWriteOnceTheEventLoopWaits) {
+  for (const QString& name : {u"side.mdb"_s, u"family.KV5"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    Database db = languages(name, 3);
+    Recordset rs = db.openRecordset(u"Languages"_s);  // stands on its first row
+    rs.setIndex(u"Counter"_s);
+    rs.moveFirst();
+    rs.moveNext();
+    Recordset dynaset = db.openRecordset(u"SELECT Deutsch FROM Languages ORDER BY Counter"_s);
+    waitForEvents();
+    EXPECT_EQ(rawExec(tree.file(name), "INSERT INTO Languages VALUES (4, 'vier')"), SQLITE_OK);
+    EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 2);
+    rs.moveNext();
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(u"Deutsch"_s).toString(), u"vier"_s);
+    EXPECT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(dynaset.recordCount(), 3);  // a dynaset keeps the rows it had
+  }
+}
+
+TEST_F(Files, ReleasingReadLocksByHandKeepsTheRecordsetsPlace) {
+  Database db = languages(u"side.mdb"_s, 3);
+  Recordset rs = db.openRecordset(u"Languages"_s);
+  rs.setIndex(u"Counter"_s);
+  rs.seek(u"="_s, {2});
+  engine().releaseReadLocks();
+  EXPECT_EQ(rawExec(tree.file(u"side.mdb"_s), "DELETE FROM Languages WHERE Counter = 3"), SQLITE_OK);
+  EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 2);
+  rs.moveNext();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(rs.recordCount(), 2);
 }
 
 TEST_F(Files, CompactionWritesASmallerEqualFile) {
