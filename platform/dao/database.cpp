@@ -169,6 +169,7 @@ void DatabaseImpl::endSchemaChange(bool ok) {
   Internal internal(*this);
   schema_.load(db_);
   translations_.clear();
+  for (RecordsetImpl* rs : recordsets_) rs->takeFieldRules();
   afterWrite();
 }
 
