@@ -4,6 +4,7 @@
 #include "platform/dao/error.h"
 
 #include <QFile>
+#include <filesystem>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -13,12 +14,6 @@ namespace {
 
 const QString kTable = u"Languages"_s;
 const QString kCounter = u"Counter"_s;
-
-dao::Database createAfresh(const QString& path) {
-  if (QFile::exists(path) && !QFile::remove(path))
-    throw std::runtime_error(("cannot replace " + path).toStdString());
-  return dao::engine().defaultWorkspace().createDatabase(path);
-}
 
 dao::FieldDef memo(const QString& name) { return {name, dao::FieldType::Memo, 0, true}; }
 
@@ -39,11 +34,36 @@ void asKitStep(const QString& path, Work&& work) {
   }
 }
 
+// Builds the file under a temporary name beside it and puts it in place only once it is
+// complete, so a failure leaves what stood there before and never a half-written table.
+template <class Fill>
+void writeWhole(const QString& path, Fill&& fill) {
+  const QString part = path + u".part"_s;
+  QFile::remove(part);
+  try {
+    asKitStep(path, [&] {
+      dao::Database db = dao::engine().defaultWorkspace().createDatabase(part);
+      try {
+        fill(db);
+      } catch (...) {
+        db.close();
+        throw;
+      }
+      db.close();
+    });
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), failed);
+    if (failed) throw std::runtime_error(("cannot replace " + path + u": "_s).toStdString() + failed.message());
+  } catch (...) {
+    QFile::remove(part);
+    throw;
+  }
+}
+
 }  // namespace
 
 void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& entries) {
-  asKitStep(path, [&] {
-    dao::Database db = createAfresh(path);
+  writeWhole(path, [&](dao::Database& db) {
     appendTable(db, {{kCounter, dao::FieldType::Long},
                      memo(u"Deutsch"_s),
                      memo(u"English"_s),
@@ -52,7 +72,6 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
                      {u"Nocheck"_s, dao::FieldType::Boolean},
                      {u"Nichtuebersetzen"_s, dao::FieldType::Boolean}});
     dao::Workspace workspace = dao::engine().defaultWorkspace();
-    // One transaction: a file with every row, or an error and no half-written table.
     workspace.beginTrans();
     try {
       dao::Recordset rows = db.openRecordset(kTable, dao::RecordsetType::Table);
@@ -69,22 +88,18 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
       workspace.commitTrans();
     } catch (...) {
       workspace.rollback();
-      db.close();
       throw;
     }
-    db.close();
   });
 }
 
 void writeLanguageTable(const QString& path) { writeLanguageTable(path, shippedCatalogue()); }
 
 void writeUserLanguageTable(const QString& path, const QStringList& languages) {
-  asKitStep(path, [&] {
-    dao::Database db = createAfresh(path);
+  writeWhole(path, [&](dao::Database& db) {
     QList<dao::FieldDef> fields{{kCounter, dao::FieldType::Long}};
     for (const QString& language : languages) fields.append({language, dao::FieldType::Text, 255, true});
     appendTable(db, fields);
-    db.close();
   });
 }
 

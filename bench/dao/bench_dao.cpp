@@ -2,6 +2,7 @@
 // work: keyed seeks, a scan in index order reading every field, inserts in a transaction and
 // a select read to its end. Prints "ratio <operation>: <layer / raw>" for each.
 #include "bench/support/median_reporter.h"
+#include "bench/support/raw_rows.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 
@@ -20,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace dao;
+using bench_support::rawText;
+using bench_support::readRawRow;
 
 namespace {
 
@@ -80,22 +83,6 @@ sqlite3_stmt* rawPrepare(const char* sql) {
   return s;
 }
 
-QString rawText(sqlite3_stmt* s, int column) {
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)), sqlite3_column_bytes(s, column));
-}
-
-// The values of one row as a program uses them: numbers as numbers, texts as QStrings.
-void rawReadRow(sqlite3_stmt* s, int columns) {
-  for (int c = 0; c < columns; ++c) {
-    switch (sqlite3_column_type(s, c)) {
-      case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-      case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-      case SQLITE_TEXT: benchmark::DoNotOptimize(rawText(s, c)); break;
-      default: break;
-    }
-  }
-}
-
 void seekLayer(benchmark::State& state) {
   Recordset rs = fixture->db.openRecordset(u"Daten"_s);
   rs.setIndex(u"Counter"_s);
@@ -109,15 +96,18 @@ void seekLayer(benchmark::State& state) {
   }
 }
 
+// As the layer does: the statement stays on the row found until the next key, so both sides
+// begin and end one read transaction per key.
 void seekRaw(benchmark::State& state) {
-  sqlite3_stmt* s = rawPrepare("SELECT * FROM Daten WHERE Counter = ?1");
+  sqlite3_stmt* s = rawPrepare("SELECT rowid, * FROM Daten WHERE Counter = ?1");
   for (auto _ : state) {
     for (int key : fixture->keys) {
+      sqlite3_reset(s);
       sqlite3_bind_int64(s, 1, key);
       if (sqlite3_step(s) != SQLITE_ROW) state.SkipWithError("key not found");
-      benchmark::DoNotOptimize(rawText(s, 1));
-      sqlite3_reset(s);
+      benchmark::DoNotOptimize(rawText(s, 2));
     }
+    sqlite3_reset(s);
   }
   sqlite3_finalize(s);
 }
@@ -143,7 +133,7 @@ void scanRaw(benchmark::State& state) {
   for (auto _ : state) {
     int n = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-      rawReadRow(s, columns);
+      readRawRow(s, columns);
       ++n;
     }
     sqlite3_reset(s);
@@ -200,30 +190,38 @@ void insertRaw(benchmark::State& state) {
   sqlite3_finalize(s);
 }
 
-void selectLayer(benchmark::State& state) {
-  for (auto _ : state) {
-    Recordset rs = fixture->db.openRecordset(u"SELECT * FROM Daten"_s);
-    const int columns = rs.fieldCount();
-    int n = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-      for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(rs.value(c));
-      ++n;
-    }
-    if (n != kRows) state.SkipWithError("rows missing");
+int selectThroughLayer() {
+  Recordset rs = fixture->db.openRecordset(u"SELECT * FROM Daten"_s);
+  const int columns = rs.fieldCount();
+  int n = 0;
+  for (; !rs.eof(); rs.moveNext()) {
+    for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(rs.value(c));
+    ++n;
   }
+  return n;
 }
 
-void selectRaw(benchmark::State& state) {
+int selectRaw() {
+  sqlite3_stmt* s = rawPrepare("SELECT * FROM Daten");
+  const int columns = sqlite3_column_count(s);
+  int n = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    readRawRow(s, columns);
+    ++n;
+  }
+  sqlite3_finalize(s);
+  return n;
+}
+
+// Each side first reads the table once outside the timing: the inserts before made the other
+// connection's page cache stale, and both sides shall start from a cache of their own reads.
+template <int (*Select)()>
+void selectRun(benchmark::State& state) {
   for (auto _ : state) {
-    sqlite3_stmt* s = rawPrepare("SELECT * FROM Daten");
-    const int columns = sqlite3_column_count(s);
-    int n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      rawReadRow(s, columns);
-      ++n;
-    }
-    sqlite3_finalize(s);
-    if (n != kRows) state.SkipWithError("rows missing");
+    state.PauseTiming();
+    Select();
+    state.ResumeTiming();
+    if (Select() != kRows) state.SkipWithError("rows missing");
   }
 }
 
@@ -254,7 +252,7 @@ int main(int argc, char** argv) {
       {"seek", seekLayer, seekRaw},
       {"scan", scanLayer, scanRaw},
       {"insert", [](benchmark::State& s) { insertLayer(s, true); }, insertRaw},
-      {"select", selectLayer, selectRaw},
+      {"select", selectRun<selectThroughLayer>, selectRun<selectRaw>},
   };
   constexpr int kRounds = 5;
   for (int round = 0; round < kRounds; ++round) {

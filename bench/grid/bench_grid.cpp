@@ -3,6 +3,7 @@
 // through SQLite's own prepared statements, and sorting them by a text column against a
 // stable sort by ICU sort keys compared with memcmp. Prints "ratio <name>: <value>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/raw_rows.h"
 #include "platform/controls/grid.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
@@ -101,28 +102,13 @@ void readLayer(benchmark::State& state) {
   }
 }
 
-// The values of one row as a program uses them: numbers as numbers, texts as QStrings.
-void readRawRow(sqlite3_stmt* s, int columns) {
-  for (int c = 0; c < columns; ++c) {
-    switch (sqlite3_column_type(s, c)) {
-      case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-      case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-      case SQLITE_TEXT:
-        benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                                   sqlite3_column_bytes(s, c)));
-        break;
-      default: break;
-    }
-  }
-}
-
 void readRaw(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(fixture->raw, "SELECT * FROM Personen", -1, &s, nullptr);
     const int columns = sqlite3_column_count(s);
     int n = 0;
-    for (; sqlite3_step(s) == SQLITE_ROW; ++n) readRawRow(s, columns);
+    for (; sqlite3_step(s) == SQLITE_ROW; ++n) bench_support::readRawRow(s, columns);
     sqlite3_finalize(s);
     if (n != kRows) state.SkipWithError("rows missing");
   }

@@ -1,7 +1,8 @@
 // The numbered-text look-up on the host kit's language table against SQLite's own prepared
-// select of the same row's text by its number, followed by the same placeholder replacement.
+// select of the same row by its number, followed by the same placeholder replacement.
 // Prints "ratio lookup: <look-up / raw>" and the median times.
 #include "bench/support/median_reporter.h"
+#include "bench/support/raw_rows.h"
 #include "hostkit/installation.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/text_catalogue.h"
@@ -47,13 +48,14 @@ void lookupLayer(benchmark::State& state) {
 void lookupRaw(benchmark::State& state) {
   dao::engine().defaultWorkspace().close();
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(fixture->raw, "SELECT Deutsch FROM Languages WHERE Counter = ?1", -1, &s, nullptr);
+  // The whole row, as the layer's table reads it.
+  sqlite3_prepare_v2(fixture->raw, "SELECT rowid, * FROM Languages WHERE Counter = ?1", -1, &s, nullptr);
+  const int deutsch = 2;
   for (auto _ : state) {
     for (int number : fixture->numbers) {
       sqlite3_bind_int64(s, 1, number);
       if (sqlite3_step(s) != SQLITE_ROW) state.SkipWithError("number not found");
-      QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                                       sqlite3_column_bytes(s, 0));
+      QString text = bench_support::rawText(s, deutsch);
       sqlite3_reset(s);
       Sprachemodul::Platzhalter_ersetzen(text);
       benchmark::DoNotOptimize(text);

@@ -1,9 +1,8 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/grid_view.h"
-#include "platform/system/error.h"
+#include "platform/forms/errors.h"
 
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -11,12 +10,8 @@ using namespace Qt::StringLiterals;
 namespace controls {
 namespace {
 
-constexpr int kInvalidPropertyValue = 380;
-
 [[noreturn]] void raiseInvalidRow(int row) {
-  const QString text = QLocale().language() == QLocale::German ? u"Ungültiger Eigenschaftswert"_s
-                                                               : u"Invalid property value"_s;
-  throw os::Error(kInvalidPropertyValue, text + u": Row = "_s + QString::number(row));
+  forms::raiseError(forms::kInvalidPropertyValue, u"Row = "_s + QString::number(row));
 }
 
 }  // namespace

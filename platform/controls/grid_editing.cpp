@@ -37,20 +37,12 @@ void Grid::commitText(int row, int column, const QString& text) {
 }
 
 void Grid::commitEdit(int row, int column, const dao::Value& value) {
-  const dao::Value old = rows_.value(row - 1, column - 1);
-  if (old == value) return;
+  if (rows_.value(row - 1, column - 1) == value) return;
+  // Written while the row still holds its stored key, so an edited key finds its own record.
+  if (writeBack_ && writeBack_->writes(column - 1)) writeBack_->write(rows_, row - 1, column - 1, value);
   rows_.setValue(row - 1, column - 1, value);
   rowsInSortOrder_ = false;
   painted_.remove(rows_.storageIndex(row - 1));
-  if (writeBack_ && writeBack_->writes(column - 1)) {
-    try {
-      writeBack_->write(rows_, row - 1, column - 1, value);
-    } catch (...) {
-      rows_.setValue(row - 1, column - 1, old);
-      view_->viewport()->update();
-      throw;
-    }
-  }
   view_->viewport()->update();
   CellChange(row, column, formatValue(column, value));
   AfterUpdate(row, column);

@@ -22,7 +22,8 @@ class GridWriteBack {
 
   // Whether a column (from 0) has a field of a table to write to.
   bool writes(int column) const;
-  // Writes the value into the field of the row's record. Error 3164 when the grid holds no
+  // Writes the value into the field of the row's record, found by the key the row holds,
+  // so it is called before the row takes the new value. Error 3164 when the grid holds no
   // "Counter" of the field's table; the engine's errors as they come.
   void write(const GridRows& rows, int row, int column, const dao::Value& value) const;
 

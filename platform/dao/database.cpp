@@ -4,6 +4,7 @@
 #include "platform/dao/error_text.h"
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/sql_tokenizer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,16 +19,14 @@ constexpr int kTranslationCacheSize = 256;
 
 bool isHostDatabase(const QString& path) { return path.endsWith(u".KV5"_s, Qt::CaseInsensitive); }
 
-// The errors of reading the file while opening it name the file; a lock there means the file
-// is held exclusively elsewhere.
-[[noreturn]] void raiseForFile(const Error& e, const QString& path) {
-  switch (e.number()) {
-    case err::Locked:
-    case err::FileInUse: raise(err::FileInUse, {path});
-    case err::UnrecognizedFormat:
-    case err::CannotOpenDatabase:
-    case err::CannotOpenFile: raise(e.number(), {path});
-    default: throw e;
+// A source that is one token names a table; a second token, whatever white space lies
+// between (line breaks and tabs included), makes it SQL, and so does text the tokenizer
+// refuses, so that the translator reports its syntax error.
+bool isStatement(QStringView text) {
+  try {
+    return tokenize(text, err::InvalidStatement).size() > 2;  // the last token is the end
+  } catch (const Error&) {
+    return true;
   }
 }
 
@@ -54,6 +53,7 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::create(std::shared_ptr<WorkspaceImpl
 DatabaseImpl::~DatabaseImpl() { close(); }
 
 void DatabaseImpl::connect(bool exclusive, bool readOnly, bool create) {
+  releaseReadLocksWhenIdle();
   db_ = create ? openConnection(path_, false, &readOnly_, true) : openConnection(path_, readOnly, &readOnly_);
   sqlite3_set_authorizer(db_, authorize, this);
   exclusive_ = exclusive;
@@ -169,6 +169,7 @@ void DatabaseImpl::endSchemaChange(bool ok) {
   Internal internal(*this);
   schema_.load(db_);
   translations_.clear();
+  for (RecordsetImpl* rs : recordsets_) rs->takeFieldRules();
   afterWrite();
 }
 
@@ -219,7 +220,7 @@ Recordset Database::openRecordset(const QString& source, const std::vector<Value
     return Recordset(openDynaset(impl_, query, source, {}, type));
   }
   const QString text = source.trimmed();
-  if (!text.contains(u' ') && !text.contains(u'(')) raise(err::TableNotFound, {text});
+  if (!isStatement(text)) raise(err::TableNotFound, {text});
   if (type == RecordsetType::Table) raise(err::InvalidOperation);
   const auto query = d.translate(source);
   if (query->kind != Translation::Kind::Select) raise(err::InvalidOperation);

@@ -115,12 +115,16 @@ void DatabaseImpl::changeSchema(F&& change) {
 }
 
 // Opens a connection to a file the way the engine does (read-only where the file or its
-// folder cannot be written, immutable for a logged file that must be read-only), with the
+// folder cannot be written, immutable for a logged file in such a folder with no log beside
+// it), with the
 // layer's collation and functions registered. Used by the databases and by the file
 // operations.
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create = false);
 // 3024/3044 when the file or its folder is missing, 3343 when it is no database file.
 void checkDatabaseFile(const QString& path);
 bool isOpenInProcess(const QString& path);
+// Has the engine release its read locks whenever the application's event loop waits, once a
+// QCoreApplication exists.
+void releaseReadLocksWhenIdle();
 
 }  // namespace dao

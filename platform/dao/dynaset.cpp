@@ -91,6 +91,7 @@ class Dynaset final : public RecordsetImpl {
     updatable_ = type != RecordsetType::Snapshot && query_->hasRowid;
     for (const OutputColumn& c : columns_)
       writable_.push_back(updatable_ && c.tableField >= 0 ? &query_->baseTable->fields[c.tableField] : nullptr);
+    if (updatable_) rules_ = query_->baseTable;
     start();
   }
 

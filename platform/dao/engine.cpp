@@ -5,10 +5,15 @@
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/sql_functions.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -42,13 +47,15 @@ void checkDatabaseFile(const QString& path) {
 
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create) {
   const QFileInfo info(path);
-  const bool canWrite = !readOnlyRequested && writable(info.absolutePath()) && (create || writable(info.absoluteFilePath()));
+  const bool folderWritable = writable(info.absolutePath());
+  const bool canWrite = !readOnlyRequested && folderWritable && (create || writable(info.absoluteFilePath()));
   bool logged = false;
   if (!create) readHeader(path, &logged);
   QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
-  // A logged file that cannot be written has no place for its shared-memory index: read it as
-  // it stands.
-  if (!canWrite && logged) uri += "?immutable=1";
+  // A logged file in a folder that cannot be written has no place for its shared-memory
+  // index. Without a log beside it nothing is newer than the file: read it as it stands. With
+  // one, another connection may be writing, so it opens read-only like any other.
+  if (logged && !folderWritable && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s)) uri += "?immutable=1";
   const int flags = (canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (create ? SQLITE_OPEN_CREATE : 0) |
                     SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   sqlite3* db = nullptr;
@@ -78,6 +85,23 @@ bool isOpenInProcess(const QString& path) {
       if (QFileInfo(d.name()).canonicalFilePath() == canonical) return true;
   }
   return false;
+}
+
+void releaseReadLocksWhenIdle() {
+  // One connection per dispatcher: a later application brings a dispatcher of its own.
+  static QPointer<QAbstractEventDispatcher> watched;
+  const QCoreApplication* app = QCoreApplication::instance();
+  QAbstractEventDispatcher* dispatcher = app ? QAbstractEventDispatcher::instance(app->thread()) : nullptr;
+  if (!dispatcher || dispatcher == watched) return;
+  watched = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+    try {
+      Engine::instance().releaseReadLocks();
+    } catch (const Error&) {
+      // Nothing may leave the event loop here; the recordset that could not let go meets the
+      // error again at its next use.
+    }
+  });
 }
 
 // Workspaces.
@@ -160,5 +184,20 @@ Workspace Engine::workspace(int index) {
 }
 
 QList<Workspace> Engine::workspaces() { return {defaultWorkspace()}; }
+
+void Engine::releaseReadLocks() {
+  // One recordset that fails (a dynaset reads its remaining rows) keeps no other from letting go.
+  std::optional<Error> first;
+  for (DatabaseImpl* d : default_->databases) {
+    for (RecordsetImpl* rs : d->recordsets()) {
+      try {
+        rs->detach();
+      } catch (const Error& e) {
+        if (!first) first = e;
+      }
+    }
+  }
+  if (first) throw *first;
+}
 
 }  // namespace dao

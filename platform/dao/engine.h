@@ -68,6 +68,13 @@ class Engine {
   // 3343 when it is no database, 3356 when the destination is open.
   void copyDatabase(const QString& source, const QString& destination);
 
+  // Makes every open recordset let go of its stepping statement, keeping its place by key. A
+  // stepping statement holds SQLite's read lock, under which other processes cannot write a
+  // file with a rollback journal, and on a logged file a snapshot that hides their writes.
+  // Runs by itself each time the program's event loop waits; code without an event loop
+  // calls it where other processes shall have their turn.
+  void releaseReadLocks();
+
  private:
   Engine();
   std::shared_ptr<WorkspaceImpl> default_;

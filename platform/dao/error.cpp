@@ -17,6 +17,8 @@ struct ErrorText {
 
 // The engine's descriptions; |1 and |2 stand for the names a message is about.
 constexpr ErrorText kErrorTexts[] = {
+    {err::Overflow, u"Overflow"},
+    {err::DivisionByZero, u"Division by zero"},
     {err::ObjectNotSet, u"Object variable not set."},
     {err::ReservedError, u"Reserved error (|1); there is no message for this error."},
     {err::InvalidArgument, u"Invalid argument."},
@@ -118,6 +120,17 @@ QString errorDescription(int number, std::initializer_list<QString> names) {
 
 void raise(int number, std::initializer_list<QString> names) {
   throw Error(number, errorDescription(number, names));
+}
+
+void raiseForFile(const Error& e, const QString& path) {
+  switch (e.number()) {
+    case err::Locked:
+    case err::FileInUse: raise(err::FileInUse, {path});
+    case err::UnrecognizedFormat:
+    case err::CannotOpenDatabase:
+    case err::CannotOpenFile: raise(e.number(), {path});
+    default: throw e;
+  }
 }
 
 }  // namespace dao

@@ -17,6 +17,8 @@ class Error : public os::Error {
 
 // The error numbers the layer raises. The descriptions live in error.cpp.
 namespace err {
+inline constexpr int Overflow = 6;
+inline constexpr int DivisionByZero = 11;
 inline constexpr int ObjectNotSet = 91;
 inline constexpr int ReservedError = 3000;
 inline constexpr int InvalidArgument = 3001;

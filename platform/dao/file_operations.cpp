@@ -23,16 +23,6 @@ struct Connection {
   sqlite3* db;
 };
 
-// A lock held elsewhere means the file is in use; damage means the file cannot be used.
-[[noreturn]] void raiseForFile(const Error& e, const QString& path) {
-  switch (e.number()) {
-    case err::Locked: raise(err::FileInUse, {path});
-    case err::UnrecognizedFormat:
-    case err::CannotOpenDatabase: raise(e.number(), {path});
-    default: throw e;
-  }
-}
-
 void requireClosed(const QString& path) {
   if (isOpenInProcess(path)) raise(err::FileInUse, {path});
 }

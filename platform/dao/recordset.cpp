@@ -96,6 +96,25 @@ void RecordsetImpl::discardEdit() {
   changed_.clear();
 }
 
+void RecordsetImpl::takeFieldRules() {
+  if (!rules_) return;
+  const auto table = db_->schema().find(rules_->name);
+  if (!table || table == rules_) return;
+  // Renaming or dropping a table or field in use is refused, so every written field is still
+  // there; should one not be, the recordset keeps the rules it had.
+  std::vector<const FieldMeta*> fields(writable_.size(), nullptr);
+  for (size_t i = 0; i < writable_.size(); ++i) {
+    if (!writable_[i]) continue;
+    const int p = table->fieldPosition(writable_[i]->name);
+    if (p < 0) return;
+    fields[i] = &table->fields[p];
+  }
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i]) columns_[i].allowZeroLength = fields[i]->allowZeroLength;
+  writable_ = std::move(fields);
+  rules_ = table;
+}
+
 QString RecordsetImpl::index() const { raise(err::OperationNotSupported); }
 void RecordsetImpl::setIndex(const QString&) { raise(err::OperationNotSupported); }
 void RecordsetImpl::seek(const QString&, const std::vector<Value>&) { raise(err::OperationNotSupported); }

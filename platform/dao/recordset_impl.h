@@ -52,6 +52,9 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   virtual void requery();
   // Lets go of a stepping statement before a write through the database.
   virtual void detach() {}
+  // After a change of the schema: the rules of the written fields (AllowZeroLength, a
+  // primary index's Required) as the table has them now.
+  void takeFieldRules();
 
  protected:
   virtual const QString& writtenTable() const = 0;
@@ -68,8 +71,9 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   RecordsetType type_;
   std::vector<OutputColumn> columns_;
   // The field each column writes to; nullptr for a column that cannot be written. Set by the
-  // kinds of recordsets together with columns_.
+  // kinds of recordsets together with columns_, pointing into rules_.
   std::vector<const FieldMeta*> writable_;
+  std::shared_ptr<const TableMeta> rules_;
   bool open_ = true;
   bool noMatch_ = false;
   EditMode editMode_ = EditMode::None;

@@ -1,6 +1,7 @@
 #include "platform/dao/sql_functions.h"
 
 #include "platform/dao/error.h"
+#include "platform/dao/error_text.h"
 #include "platform/dao/field_rules.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/sqlite_util.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -125,17 +127,39 @@ void nowFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, d);
 }
 
+void resultError(sqlite3_context* ctx, int number) {
+  const QByteArray message = functionErrorMessage(number, errorDescription(number));
+  sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
+}
+
+// A value rounded half to even to a whole number; false where it lies outside 64 bits.
+bool wholeNumber(double d, std::int64_t* whole) {
+  const double r = std::nearbyint(d);
+  // 2^63 is exact as a double; NaN fails both comparisons.
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return false;
+  *whole = static_cast<std::int64_t>(r);
+  return true;
+}
+
+bool wholeNumber(sqlite3_value* v, std::int64_t* whole) {
+  if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) {
+    *whole = sqlite3_value_int64(v);
+    return true;
+  }
+  return wholeNumber(sqlite3_value_double(v), whole);
+}
+
 void arithmeticFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (anyNull(2, argv)) return sqlite3_result_null(ctx);
   const char op = *static_cast<const char*>(sqlite3_user_data(ctx));
-  const double a = sqlite3_value_double(argv[0]), b = sqlite3_value_double(argv[1]);
-  if (op == '^') return sqlite3_result_double(ctx, std::pow(a, b));
+  if (op == '^') return sqlite3_result_double(ctx, std::pow(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
   // "\" and Mod round both sides to whole numbers first.
-  const auto x = static_cast<std::int64_t>(std::nearbyint(a));
-  const auto y = static_cast<std::int64_t>(std::nearbyint(b));
-  if (y == 0) {
-    sqlite3_result_error(ctx, "dao:11:Division by zero", -1);
-    return;
+  std::int64_t x = 0, y = 0;
+  if (!wholeNumber(argv[0], &x) || !wholeNumber(argv[1], &y)) return resultError(ctx, err::Overflow);
+  if (y == 0) return resultError(ctx, err::DivisionByZero);
+  if (y == -1) {  // the one quotient that leaves the range, and a remainder C++ leaves undefined
+    if (op == '%') return sqlite3_result_int64(ctx, 0);
+    if (x == std::numeric_limits<std::int64_t>::min()) return resultError(ctx, err::Overflow);
   }
   sqlite3_result_int64(ctx, op == '\\' ? x / y : x % y);
 }
@@ -145,11 +169,10 @@ void wholeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (anyNull(1, argv)) return sqlite3_result_null(ctx);
   bool ok = false;
   const double d = readUntyped(argv[0]).toDouble(&ok);
-  if (!ok) {
-    sqlite3_result_error(ctx, "dao:3421:Data type conversion error.", -1);
-    return;
-  }
-  sqlite3_result_int64(ctx, static_cast<std::int64_t>(std::nearbyint(d)));
+  if (!ok) return resultError(ctx, err::ConversionError);
+  std::int64_t whole = 0;
+  if (!wholeNumber(d, &whole)) return resultError(ctx, err::Overflow);
+  sqlite3_result_int64(ctx, whole);
 }
 
 constexpr bool kUpper = true, kLower = false;

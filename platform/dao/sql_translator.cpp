@@ -3,6 +3,7 @@
 #include "platform/dao/collation.h"
 #include "platform/dao/error_text.h"
 #include "platform/dao/like_pattern.h"
+#include "platform/dao/literal.h"
 #include "platform/dao/sql_ast.h"
 
 #include <QStringList>
@@ -38,12 +39,6 @@ struct Emitted {
 };
 
 QString collated(const QString& sql) { return sql + u" COLLATE "_s + QLatin1StringView(kCollationName); }
-
-QString textLiteral(const QString& text) {
-  QString q = text;
-  q.replace(u"'"_s, u"''"_s);
-  return u'\'' + q + u'\'';
-}
 
 QString numberLiteral(double d) { return QString::number(d, 'g', 17); }
 
@@ -299,8 +294,8 @@ class Translator {
     // the range also admits accent variants, which the LIKE itself then filters out.
     if (value.bareColumn && value.type == SqlType::Text && value.table->leadsAnIndex(value.field) &&
         x.args[1]->kind == Expr::Kind::Text && isPlainPrefixPattern(x.args[1]->text, &prefix)) {
-      r.sql = u'(' + value.sql + u" >= "_s + textLiteral(prefix) + u" AND "_s + value.sql + u" < "_s +
-              textLiteral(prefix + QString::fromUcs4(&kCollationMaximum, 1)) + u" AND "_s + test + u')';
+      r.sql = u'(' + value.sql + u" >= "_s + quoteText(prefix) + u" AND "_s + value.sql + u" < "_s +
+              quoteText(prefix + QString::fromUcs4(&kCollationMaximum, 1)) + u" AND "_s + test + u')';
       return r;
     }
     r.sql = test;
@@ -352,7 +347,7 @@ class Translator {
         r.type = SqlType::Number;
         r.integerLiteral = !x.text.contains(u'.') && !x.text.contains(u'e', Qt::CaseInsensitive);
         return r;
-      case Expr::Kind::Text: r.sql = textLiteral(x.text); r.type = SqlType::Text; return r;
+      case Expr::Kind::Text: r.sql = quoteText(x.text); r.type = SqlType::Text; return r;
       case Expr::Kind::Date: r.sql = numberLiteral(x.number); r.type = SqlType::Date; return r;
       case Expr::Kind::Boolean: r.sql = numberLiteral(x.number); r.type = SqlType::Boolean; return r;
       case Expr::Kind::Null: r.sql = u"NULL"_s; return r;
@@ -510,7 +505,7 @@ class Translator {
     const FieldMeta& f = table.fields[position];
     return u"dao_store("_s + valueSql + u", "_s + QString::number(static_cast<int>(f.type)) + u", "_s +
            QString::number(f.size) + u", "_s + (f.allowZeroLength ? u"1"_s : u"0"_s) + u", "_s +
-           (f.required ? u"1"_s : u"0"_s) + u", "_s + textLiteral(table.name + u'.' + f.name) + u')';
+           (f.required ? u"1"_s : u"0"_s) + u", "_s + quoteText(table.name + u'.' + f.name) + u')';
   }
 
   void insert(const InsertStatement& s, Translation& t) {

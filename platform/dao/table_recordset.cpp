@@ -28,6 +28,7 @@ class TableRecordset final : public RecordsetImpl {
       writable_.push_back(&f);
       names << quoteName(f.name);
     }
+    rules_ = meta_;
     table_ = quoteName(meta_->name);
     names_ = names;
     select_ = u"SELECT rowid, "_s + names.join(u", "_s) + u" FROM "_s + table_;
@@ -133,6 +134,7 @@ class TableRecordset final : public RecordsetImpl {
   }
 
   void detach() override {
+    count_ = -1;  // another connection may write while the statement is let go
     if (!current_) return;
     if (pos_ == Pos::Row) capture();
     resetCurrent();

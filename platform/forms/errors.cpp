@@ -41,9 +41,9 @@ constexpr std::array kWordings{
                  u"Key is not unique in collection"},
 };
 
-bool germanUser() { return QLocale().language() == QLocale::German; }
-
 }  // namespace
+
+bool germanUser() { return QLocale().language() == QLocale::German; }
 
 QString errorText(int number) {
   for (const ErrorWording& w : kWordings)

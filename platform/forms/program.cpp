@@ -5,7 +5,6 @@
 #include "platform/system/error.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -30,8 +29,7 @@ void leaveProcess(int status) {
 }
 
 QString runTimeErrorHeading(int number) {
-  return QLocale().language() == QLocale::German ? u"Laufzeitfehler '%1':"_s.arg(number)
-                                                 : u"Run-time error '%1':"_s.arg(number);
+  return germanUser() ? u"Laufzeitfehler '%1':"_s.arg(number) : u"Run-time error '%1':"_s.arg(number);
 }
 
 }  // namespace

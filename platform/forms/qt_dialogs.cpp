@@ -1,5 +1,7 @@
 #include "platform/forms/qt_dialogs.h"
 
+#include "platform/forms/errors.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,8 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace forms {
 namespace {
-
-bool germanUser() { return QLocale().language() == QLocale::German; }
 
 QString buttonText(int code) {
   bool de = germanUser();
@@ -32,6 +31,14 @@ QString buttonText(int code) {
     case kContinue: return de ? u"&Fortsetzen"_s : u"&Continue"_s;
   }
   return {};
+}
+
+// The answer of a box closed without a button (by its owner, or by Escape where it has a
+// Cancel button): the refusing button, never the first one, which may be Yes.
+int escapeAnswer(const QList<int>& codes) {
+  for (int code : {kCancel, kNo, kAbort})
+    if (codes.contains(code)) return code;
+  return codes.first();
 }
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
@@ -114,7 +121,7 @@ MessageBoxAnswer QtDialogs::messageBox(const MessageBoxRequest& request) {
   box.exec();
   MessageBoxAnswer answer;
   qsizetype pressed = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
-  answer.button = pressed >= 0 ? codes.at(pressed) : codes.first();
+  answer.button = pressed >= 0 ? codes.at(pressed) : escapeAnswer(codes);
   answer.checkBoxState = check ? (check->isChecked() ? 1 : 0) : request.checkBoxState;
   return answer;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -57,6 +58,21 @@ TEST_F(Installation, LanguageTableHoldsEveryCatalogueEntryInFieldOrder) {
     EXPECT_EQ(rows.value(u"English"_s).toString(), entry.english);
     EXPECT_EQ(rows.value(u"Nichtuebersetzen"_s).toBool(), entry.nichtUebersetzen);
   }
+}
+
+TEST_F(Installation, AFailedLanguageTableLeavesWhatStoodThere) {
+  const QString path = tree.file(u"language.mdb"_s);
+  const std::vector<hostkit::CatalogueEntry> twice{{7, u"sieben"_s, u"seven"_s, false, {}}, {7, u"sieben"_s, u"seven"_s, false, {}}};
+  EXPECT_THROW(hostkit::writeLanguageTable(path, twice), std::runtime_error);
+  EXPECT_FALSE(QFile::exists(path));
+
+  hostkit::writeLanguageTable(path, {{1, u"eins"_s, u"one"_s, false, {}}});
+  EXPECT_THROW(hostkit::writeLanguageTable(path, twice), std::runtime_error);
+  EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files), QStringList{u"language.mdb"_s});
+  dao::Database db = dao::engine().defaultWorkspace().openDatabase(path);
+  dao::Recordset rows = db.openRecordset(u"Languages"_s);
+  EXPECT_EQ(rows.recordCount(), 1);
+  EXPECT_EQ(rows.value(u"Deutsch"_s).toString(), u"eins"_s);
 }
 
 TEST_F(Installation, UserLanguageTableHasALanguageFieldEach) {

@@ -34,6 +34,31 @@ class GridBindingTest : public dao_test::DaoTest {
     rs.close();
   }
 
+  // How an error that no handler catches would end the program; its message is answered.
+  struct UncaughtErrors {
+    UncaughtErrors() { dialogs.answerMessageBox(forms::kOK); }
+    ~UncaughtErrors() { forms::setEndHandler(before); }
+    int ended = -1;
+    forms::EndHandler before = forms::setEndHandler([this](int status) { ended = status; });
+    testing_support::ScriptedDialogs dialogs;
+  };
+
+  void editShown() {
+    grid.setAllowEdit(true);
+    grid_testing::showAndPaint(form);
+  }
+
+  // Types a text into a cell and ends the edit with Enter.
+  void type(int row, int column, const QString& text) {
+    ASSERT_TRUE(grid.EditCell(row, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+
   QString columnLook(const QString& key) {
     controls::GridColumn c = grid.Columns(key);
     return u"%1 %2 %3 %4 %5"_s.arg(c.Caption()).arg(c.Width()).arg(c.Visible()).arg(c.Position()).arg(c.Filter());
@@ -126,31 +151,37 @@ TEST_F(GridBindingTest, ATickEditedAfterTheRecordsetWasClosedIsInTheTable) {
 
 TEST_F(GridBindingTest, AFailingWriteRestoresTheCellAndRaisesTheError) {
   bind(u"SELECT Counter, SURN, GIVN & '!' AS Ruf FROM Daten ORDER BY Counter"_s);
-  grid.setAllowEdit(true);
-  grid_testing::showAndPaint(form);
-  int ended = -1;
-  const auto before = forms::setEndHandler([&](int status) { ended = status; });
-  testing_support::ScriptedDialogs dialogs;
-  dialogs.answerMessageBox(forms::kOK);
-  auto type = [&](int column, const QString& text) {
-    ASSERT_TRUE(grid.EditCell(1, column));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  };
-  type(2, u"Schwarzenberg-Hohenlohe"_s);  // longer than the field's 20 characters
-  EXPECT_EQ(ended, forms::kUncaughtErrorStatus);
-  ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-  EXPECT_TRUE(dialogs.messageBoxes[0].prompt.contains(u"3163"_s)) << dialogs.messageBoxes[0].prompt.toStdString();
+  UncaughtErrors uncaught;
+  editShown();
+  type(1, 2, u"Schwarzenberg-Hohenlohe"_s);  // longer than the field's 20 characters
+  EXPECT_EQ(uncaught.ended, forms::kUncaughtErrorStatus);
+  ASSERT_EQ(uncaught.dialogs.messageBoxes.size(), 1u);
+  EXPECT_TRUE(uncaught.dialogs.messageBoxes[0].prompt.contains(u"3163"_s)) << uncaught.dialogs.messageBoxes[0].prompt.toStdString();
   EXPECT_EQ(grid.Text(1, 2), u"Müller"_s);
   EXPECT_EQ(rows(db, u"SELECT SURN FROM Daten WHERE Counter = 10"_s), QStringList{u"Müller"_s});
 
-  type(3, u"Anni"_s);  // a computed field is the grid's own
+  type(1, 3, u"Anni"_s);  // a computed field is the grid's own
   EXPECT_EQ(grid.Text(1, 3), u"Anni"_s);
-  forms::setEndHandler(before);
+}
+
+TEST_F(GridBindingTest, AnEditedKeyLandsInItsOwnRowOrIsRefusedByTheUniqueIndex) {
+  bind(u"SELECT Counter, SURN FROM Daten ORDER BY Counter"_s);
+  UncaughtErrors uncaught;
+  editShown();
+  const QString table = u"SELECT Counter & ' ' & SURN FROM Daten ORDER BY Counter"_s;
+
+  type(1, 1, u"11"_s);
+  EXPECT_EQ(rows(db, table), (QStringList{u"11 Müller"_s, u"12 Berg"_s, u"20 Mahler"_s}));
+  type(1, 2, u"Moeller"_s);  // the row is found by its new key
+  EXPECT_EQ(rows(db, u"SELECT SURN FROM Daten WHERE Counter = 11"_s), QStringList{u"Moeller"_s});
+  EXPECT_EQ(uncaught.ended, -1);
+
+  type(1, 1, u"12"_s);
+  EXPECT_EQ(uncaught.ended, forms::kUncaughtErrorStatus);
+  ASSERT_EQ(uncaught.dialogs.messageBoxes.size(), 1u);
+  EXPECT_TRUE(uncaught.dialogs.messageBoxes[0].prompt.contains(u"3022"_s)) << uncaught.dialogs.messageBoxes[0].prompt.toStdString();
+  EXPECT_EQ(grid.Text(1, 1), u"11"_s);
+  EXPECT_EQ(rows(db, table), (QStringList{u"11 Moeller"_s, u"12 Berg"_s, u"20 Mahler"_s}));
 }
 
 TEST_F(GridBindingTest, AQueryListCopiesItsRowsAndGivesTheChosenValue) {

@@ -1,16 +1,15 @@
 // Database files: where they open read-only, their logs, compaction, the integrity check,
 // copies and files held elsewhere.
 #include "tests/platform/dao/dao_test_support.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <grp.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace dao;
@@ -59,26 +58,10 @@ TEST_F(Files, ALanguageTableOpensFromAFolderItCannotWrite) {
   ::chmod(QFile::encodeName(folder).constData(), 0555);
   const QString path = tree.file(u"program/language.mdb"_s);
 
-  if (::geteuid() != 0) {
-    EXPECT_EQ(readLanguageTableAsIs(path), 0);
-  } else {
-    // Root writes anywhere, so the check runs as an unprivileged user in a child process.
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) GTEST_SKIP() << "no unprivileged user to run as";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(77);
-      if (::access(QFile::encodeName(path).constData(), R_OK) != 0) ::_exit(78);
-      ::_exit(readLanguageTableAsIs(path));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot change to an unprivileged user here";
-    if (WEXITSTATUS(status) == 78) GTEST_SKIP() << "the temporary folder is out of the unprivileged user's reach";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+  std::string skipped;
+  const auto status = testing_support::runUnprivileged([&] { return readLanguageTableAsIs(path); }, path, &skipped);
+  if (!status) GTEST_SKIP() << skipped;
+  EXPECT_EQ(*status, 0);
   EXPECT_FALSE(exists(u"program/language.mdb-wal"_s));
   EXPECT_FALSE(exists(u"program/language.mdb-shm"_s));
   ::chmod(QFile::encodeName(folder).constData(), 0755);
@@ -96,6 +79,20 @@ TEST_F(Files, OnlyHostDatabasesKeepAWriteAheadLog) {
   EXPECT_EQ(ro.openRecordset(u"Languages"_s).recordCount(), 2);
 }
 
+TEST_F(Files, AReadOnlyOpenSeesWhatAWriterHasInTheLog) {
+  Database writer = languages(u"live.KV5"_s, 2);
+  addTable(writer, u"Neu"_s, {{u"Counter"_s, FieldType::Long}});
+  writer.execute(u"INSERT INTO Languages VALUES (3, 'drei')"_s);
+  ASSERT_GT(QFileInfo(tree.file(u"live.KV5-wal"_s)).size(), 0);
+
+  Database reader = engine().defaultWorkspace().openDatabase(tree.file(u"live.KV5"_s), false, true);
+  EXPECT_TRUE(reader.isReadOnly());
+  EXPECT_TRUE(reader.hasTable(u"Neu"_s));
+  EXPECT_EQ(reader.openRecordset(u"Languages"_s).recordCount(), 3);
+  writer.execute(u"INSERT INTO Languages VALUES (4, 'vier')"_s);
+  EXPECT_EQ(rows(reader, u"SELECT Deutsch FROM Languages WHERE Counter = 4"_s), QStringList{u"vier"_s});
+}
+
 TEST_F(Files, AnotherConnectionsWriteDoesNotBlockAnOpenRecordset) {
   Database db = languages(u"shared.KV5"_s, 3);
   Recordset rs = db.openRecordset(u"Languages"_s);  // stands on its first row
@@ -108,6 +105,55 @@ TEST_F(Files, AnotherConnectionsWriteDoesNotBlockAnOpenRecordset) {
   engine().defaultWorkspace().commitTrans();
   EXPECT_EQ(rs.recordCount(), 3);
   EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 1);
+}
+
+// Lets the event loop wait once, as it does between two things the user does.
+void waitForEvents() {
+  QEventLoop loop;
+  QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+int rawExec(const QString& path, const char* sql) {
+  sqlite3* other = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &other);
+  const int rc = sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  return rc;
+}
+
+TEST_F(Files, OpenRecordsetsLetOtherProgramsWriteOnceTheEventLoopWaits) {
+  for (const QString& name : {u"side.mdb"_s, u"family.KV5"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    Database db = languages(name, 3);
+    Recordset rs = db.openRecordset(u"Languages"_s);  // stands on its first row
+    rs.setIndex(u"Counter"_s);
+    rs.moveFirst();
+    rs.moveNext();
+    Recordset dynaset = db.openRecordset(u"SELECT Deutsch FROM Languages ORDER BY Counter"_s);
+    waitForEvents();
+    EXPECT_EQ(rawExec(tree.file(name), "INSERT INTO Languages VALUES (4, 'vier')"), SQLITE_OK);
+    EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 2);
+    rs.moveNext();
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(u"Deutsch"_s).toString(), u"vier"_s);
+    EXPECT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(dynaset.recordCount(), 3);  // a dynaset keeps the rows it had
+  }
+}
+
+TEST_F(Files, ReleasingReadLocksByHandKeepsTheRecordsetsPlace) {
+  Database db = languages(u"side.mdb"_s, 3);
+  Recordset rs = db.openRecordset(u"Languages"_s);
+  rs.setIndex(u"Counter"_s);
+  rs.seek(u"="_s, {2});
+  engine().releaseReadLocks();
+  EXPECT_EQ(rawExec(tree.file(u"side.mdb"_s), "DELETE FROM Languages WHERE Counter = 3"), SQLITE_OK);
+  EXPECT_EQ(rs.value(u"Counter"_s).toInt(), 2);
+  rs.moveNext();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(rs.recordCount(), 2);
 }
 
 TEST_F(Files, CompactionWritesASmallerEqualFile) {

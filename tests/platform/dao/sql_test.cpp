@@ -159,6 +159,35 @@ TEST_F(Sql, RefusesWhatItDoesNotKnow) {
   EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
 }
 
+TEST_F(Sql, AnyWhiteSpaceMakesASourceAStatement) {
+  for (const char16_t* sql : {u"SELECT\nName\nFROM\nT\nWHERE\nCounter\n=\n2", u"SELECT\tName\tFROM\tT\tWHERE\tCounter=2",
+                              u"\r\nSELECT Name FROM T WHERE Counter = 2\r\n"})
+    EXPECT_EQ(rows(db, QString::fromUtf16(sql)), QStringList{u"Müller"_s}) << QString::fromUtf16(sql).toStdString();
+  for (const char16_t* name : {u"Nosuch", u"\tNosuch\n", u"[Nosuch]"})
+    EXPECT_DAO_ERROR(db.openRecordset(QString::fromUtf16(name)), err::TableNotFound);
+}
+
+TEST_F(Sql, WholeNumberArithmeticStaysInRange) {
+  EXPECT_EQ(rows(db, u"SELECT 7 MOD -1, -7 \\ -1, -9223372036854775808 MOD -1, -7.5 \\ 2, CLng(2.5) FROM T WHERE Counter = 1"_s),
+            QStringList{u"0|7|0|-4|2"_s});
+  struct Case {
+    const char16_t* sql;
+    int error;
+  };
+  const Case cases[] = {
+      {u"SELECT 1e300 MOD 7 FROM T", 6},
+      {u"SELECT 7 \\ -1e300 FROM T", 6},
+      {u"SELECT -9223372036854775808 \\ -1 FROM T", 6},
+      {u"SELECT CLng(1e300) FROM T", 6},
+      {u"SELECT 7 \\ 0 FROM T", 11},
+      {u"SELECT 7 MOD 0.4 FROM T", 11},
+  };
+  for (const Case& c : cases) {
+    const QString sql = QString::fromUtf16(c.sql);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, sql); }), c.error) << sql.toStdString();
+  }
+}
+
 TEST_F(Sql, StatementsKeepTheFieldRules) {
   EXPECT_EQ(db.execute(u"UPDATE T SET Marker = 0 WHERE Marker = True"_s), 2);
   EXPECT_EQ(db.recordsAffected(), 2);

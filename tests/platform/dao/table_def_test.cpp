@@ -100,6 +100,34 @@ TEST_F(Tables, NewTablesAndIndexes) {
   EXPECT_DAO_ERROR(db.tableDef(u"Navigation"_s), err::ItemNotFound);
 }
 
+TEST_F(Tables, OpenRecordsetsKeepToTheFieldRulesAsTheyChange) {
+  Recordset table = db.openRecordset(u"Ort"_s);
+  Recordset dynaset = db.openRecordset(u"SELECT Counter, Name FROM Ort"_s);
+  auto add = [](Recordset& rs, const Value& counter, const QString& name) {
+    rs.addNew();
+    rs.setValue(u"Counter"_s, counter);
+    rs.setValue(u"Name"_s, name);
+    const int error = testing_support::errorNumberOf([&] { rs.update(); });
+    if (error) rs.cancelUpdate();
+    return error;
+  };
+  TableDef ort = db.tableDef(u"Ort"_s);
+  ort.setAllowZeroLength(u"Name"_s, true);
+  for (Recordset* rs : {&table, &dynaset}) EXPECT_TRUE(rs->field(u"Name"_s).allowZeroLength());
+  EXPECT_EQ(add(table, 1, u""_s), 0);
+  EXPECT_EQ(add(dynaset, 2, u""_s), 0);
+
+  ort.setAllowZeroLength(u"Name"_s, false);
+  for (Recordset* rs : {&table, &dynaset}) {
+    EXPECT_FALSE(rs->field(u"Name"_s).allowZeroLength());
+    EXPECT_EQ(add(*rs, 3, u""_s), err::ZeroLengthText);
+  }
+
+  ort.appendIndex({u"PrimaryKey"_s, {u"Counter"_s}, true, true});  // its field is now required
+  for (Recordset* rs : {&table, &dynaset}) EXPECT_EQ(add(*rs, Value(), u"x"_s), err::NullInIndex);
+  EXPECT_EQ(rows(db, u"SELECT Counter & '|' & Name FROM Ort ORDER BY Counter"_s), (QStringList{u"1|"_s, u"2|"_s}));
+}
+
 TEST_F(Tables, TheDescriptionsStayInTheFile) {
   db.tableDef(u"Ort"_s).appendField({u"Memo"_s, FieldType::Memo, 0, true});
   db.tableDef(u"Ort"_s).appendIndex({u"Name"_s, {u"Name"_s, u"Counter"_s}, false, false});

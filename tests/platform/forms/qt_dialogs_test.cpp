@@ -65,6 +65,22 @@ TEST(QtMessageBox, EscapeCancelsOnlyWhereThereIsACancelButton) {
             forms::kNo);
 }
 
+TEST(QtMessageBox, ABoxClosedWithoutAButtonAnswersWithItsRefusal) {
+  forms::QtDialogs dialogs;
+  struct Case {
+    int style;
+    int answer;
+  };
+  const Case cases[] = {
+      {4, forms::kNo}, {3, forms::kCancel}, {1, forms::kCancel}, {2, forms::kAbort}, {5, forms::kCancel}, {0, forms::kOK},
+  };
+  for (const Case& c : cases) {
+    whenShown<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(dialogs.messageBox(forms::MessageBoxRequest::fromStyle(u"x"_s, c.style, u""_s)).button, c.answer)
+        << "style " << c.style;
+  }
+}
+
 TEST(QtMessageBox, CheckBoxStateComesBack) {
   forms::QtDialogs dialogs;
   forms::MessageBoxRequest request = forms::MessageBoxRequest::fromStyle(u"454"_s, 71, u"t"_s);

@@ -1,9 +1,9 @@
 #include "platform/system/ini.h"
 
 #include "tests/support/temp_tree.h"
+#include "tests/support/unprivileged.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using testing_support::TempTree;
@@ -131,10 +131,15 @@ TEST(IniWrite, NeverCreatesAFolderAndLeavesAReadOnlyFile) {
   EXPECT_FALSE(QFile::exists(tree.file("INI")));
 
   QString readOnly = tree.write("ro.ini", "[A]\nk=v\n");
-  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadUser);
-  if (QFileInfo(readOnly).isWritable()) GTEST_SKIP() << "running as root";
-  EXPECT_FALSE(os::iniWrite(readOnly, "A", "k", "w"));
-  EXPECT_EQ(os::iniRead(readOnly, "A", "k", ""), "v");
+  QFile::setPermissions(tree.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
+  std::string skipped;
+  const auto status = testing_support::runUnprivileged(
+      [&] { return !os::iniWrite(readOnly, "A", "k", "w") && os::iniRead(readOnly, "A", "k", "") == "v" ? 0 : 1; },
+      readOnly, &skipped);
+  if (!status) GTEST_SKIP() << skipped;
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(tree.read("ro.ini"), QByteArray("[A]\nk=v\n"));
 }
 
 TEST(IniDeleteSection, RemovesTheSectionWithItsKeys) {
