@@ -8,7 +8,8 @@
 // (auswahl_controls.cpp), loading, closing and help (auswahl_window.cpp), the minimum size and
 // the layout of the pages (auswahl_layout.cpp), the page change and the check of host marks
 // (auswahl_pages.cpp), the source database (auswahl_quelle.cpp), the grids' icons
-// (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp).
+// (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp), the target database and its
+// backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp).
 
 #include "datenfusion/zuordnung.h"
 #include "platform/controls/button_bar.h"
@@ -91,6 +92,7 @@ class Auswahl : public forms::Form {
   std::function<void()> Daten_ermitteln;        // the linked-data scan on entering page 3
   std::function<void()> Einstellungen_zeigen;   // the summary on entering page 4
   std::function<void()> sevWizard_FinishClick;  // the transfer
+  std::function<void()> personenliste_refresh;  // the person lists, after each target open
 
   // --- Operations ---
 
@@ -112,6 +114,11 @@ class Auswahl : public forms::Form {
   void sevTab_TabClick();
   void Refreshtimer_Timer();
   void Fortschritt_Change(int index, int wert);
+  void Verzeichnis_Change();
+  void Neue_DB_Click();
+  // Bar 3, key "Kopie": the backup copy of the target; every other bar or key does nothing.
+  void Coolbar_Datengrid_ButtonClick(int index, const QString& key);
+  void verschmelzencmd_Click(int index);
 
   // The filter routine of the linked data's grids: rows with `Marker` set only, the current
   // row left as it is.
@@ -135,6 +142,14 @@ class Auswahl : public forms::Form {
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();
   void Filterereignisse_verbinden();
+  void Zielwahl_verbinden();   // the target's controls
+  void Zuordnung_verbinden();  // the merge buttons
+  // The file click; the reopening after a backup copy keeps the key map.
+  void Ziel_waehlen(bool nach_Sicherung);
+  void Ziel_schliessen();
+  void Verfasser_ergaenzen();  // a new, empty target takes the user's data from "reg.dat"
+  void Verfasser_zeigen();
+  void Sicherungskopie();
   void Personenauswahl_zuruecksetzen();
   void Grid_Icons_fuellen();
   void Fenster_platzieren();

@@ -61,6 +61,8 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Move(0, 0, 13125, 11490);
   Steuerelemente_anlegen();
   Ereignisse_verbinden();
+  Zielwahl_verbinden();
+  Zuordnung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {
