@@ -6,6 +6,8 @@
 #include "database/datenbankmodul_50.h"
 #include "runtime/sprachemodul.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 namespace db = Datenbankmodul_50;
 
@@ -29,6 +31,7 @@ void Auswahl::verschmelzencmd_Click(int index) {
   // Page 2 pairs the source persons with the similar target persons; page 3 the records of
   // the selected tab with the similar target records of their kind.
   const int reiter = sevTab->SelectedTab();
+  if (index != 0 && (reiter < 1 || reiter > static_cast<int>(std::size(kReitertabellen)))) return;
   const int fach = index == 0 ? 1 : reiter + 2;
   controls::Grid& quelle = Datengrid[index == 0 ? 0 : reiter + 2];
   controls::Grid& aehnliche = Datengrid[index == 0 ? 1 : 2];

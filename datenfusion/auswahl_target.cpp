@@ -99,7 +99,12 @@ void Text_setzen(dao::Recordset& satz, const QString& feld, const QString& text)
 }  // namespace
 
 void Auswahl::Zielwahl_verbinden() {
-  Datei_Click = [this] { Ziel_waehlen(false); };
+  // Opening a target lets events through while the databases are being swapped: nothing
+  // else may start then.
+  Datei_Click = [this] {
+    forms::BusyGuard beschaeftigt(*this);
+    if (beschaeftigt) Ziel_waehlen(false);
+  };
   Verzeichnis->Change = [this] { Verzeichnis_Change(); };
   Neue_DB->Click = [this] { Neue_DB_Click(); };
   Coolbar_Datengrid.on(&controls::ButtonBar::ButtonClick,
@@ -274,6 +279,8 @@ void Auswahl::Coolbar_Datengrid_ButtonClick(int index, const QString& key) {
 
 void Auswahl::Sicherungskopie() {
   if (!Zieldatenbank.isValid()) return;
+  // Also run inside the transfer, which holds the form busy already.
+  forms::BusyGuard beschaeftigt(*this);
   const QString ziel = Zieldatenbank.name();
   const QString kopie = ziel + kSicherungsendung;
   // A complete, consistent image of the open target; an older copy goes only when it is done.

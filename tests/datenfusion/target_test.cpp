@@ -107,6 +107,18 @@ TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
   EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(Zielwahl, NoTargetOpensWhileALongOperationRuns) {
+  Auswahl& form = starten();
+  {
+    forms::BusyGuard beschaeftigt(form);
+    waehlen(form, kZiel);
+    EXPECT_FALSE(form.Zieldatenbank.isValid());
+  }
+  form.Datei->setListIndex(-1);
+  waehlen(form, kZiel);
+  EXPECT_TRUE(form.Zieldatenbank.isValid());
+}
+
 // The source under another name is still the source: refused with 1219, nothing selected.
 TEST_F(Zielwahl, TheSourceUnderAnotherNameIsRefused) {
   struct Fall {
@@ -272,7 +284,7 @@ TEST_F(NeueDatenbank, CancelAtEitherQuestionShowsTheDialogAgain) {
     if (abgebrochen_bei == 227) dialogs.answerMessageBox(forms::kOK);
     dialogs.answerMessageBox(forms::kCancel);
     abbrechen();
-    form.Neue_DB_Click();
+    form.Neue_DB->Click();
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
     EXPECT_EQ(dialogs.fileDialogs[0].title, text(228));
@@ -299,7 +311,7 @@ TEST_F(NeueDatenbank, OkTwiceReplacesTheFileWithoutTheMessageOfANewOne) {
   Auswahl& form = starten();
   dialogs.answerFileDialog(alt);
   bestaetigen(2);
-  form.Neue_DB_Click();
+  form.Neue_DB->Click();
 
   EXPECT_EQ(meldungen(), (QStringList{text(226), text(227)}));
   EXPECT_EQ(form.Zieldatenbank.name(), alt);
@@ -316,7 +328,7 @@ TEST_F(NeueDatenbank, ANewFileInAnotherFolderIsMadeChosenAndAnnounced) {
   Auswahl& form = starten();
   dialogs.answerFileDialog(ordner + u"/Familie Neu"_s);  // the extension is added
   bestaetigen();
-  form.Neue_DB_Click();
+  form.Neue_DB->Click();
 
   EXPECT_EQ(meldungen(), QStringList{text(224)});
   EXPECT_EQ(form.Verzeichnis->Text(), ordner);
@@ -336,7 +348,7 @@ TEST_F(NeueDatenbank, TheSourceAndTheOpenTargetAreNeverReplaced) {
   dialogs.answerFileDialog(daten(kZiel));
   bestaetigen();
   abbrechen();
-  form.Neue_DB_Click();
+  form.Neue_DB->Click();
 
   EXPECT_EQ(meldungen(), (QStringList{
                              text(1219),
@@ -352,7 +364,7 @@ TEST_F(NeueDatenbank, ATemplateThatCannotBeCopiedIsReportedAndNothingChanges) {
   waehlen(form, kZiel);
   dialogs.answerFileDialog(daten(u"Neu.KV5"_s));
   bestaetigen();
-  form.Neue_DB_Click();
+  form.Neue_DB->Click();
 
   ASSERT_EQ(meldungen().size(), 1);
   EXPECT_TRUE(meldungen()[0].startsWith(u"Die neue Datenbank %1 konnte nicht angelegt werden: "_s.arg(daten(u"Neu.KV5"_s))))
@@ -377,7 +389,7 @@ TEST_F(Zielwahl, TheBackupCopyKeepsTheKeyMapAndIsOfferedOncePerOpening) {
   int aufgefrischt = 0;
   form.personenliste_refresh = [&] { ++aufgefrischt; };
   bestaetigen();
-  form.Coolbar_Datengrid_ButtonClick(3, u"Kopie"_s);
+  form.Coolbar_Datengrid[3].ButtonClick(u"Kopie"_s);
 
   const QString meldung = u"Eine Kopie der Zieldatenbank wurde angelegt: "_s + kopie;
   EXPECT_EQ(meldungen(), QStringList{meldung});
@@ -393,8 +405,8 @@ TEST_F(Zielwahl, TheBackupCopyKeepsTheKeyMapAndIsOfferedOncePerOpening) {
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
 
   // Another bar or key does nothing.
-  form.Coolbar_Datengrid_ButtonClick(1, u"Kopie"_s);
-  form.Coolbar_Datengrid_ButtonClick(3, u"space"_s);
+  form.Coolbar_Datengrid[1].ButtonClick(u"Kopie"_s);
+  form.Coolbar_Datengrid[3].ButtonClick(u"space"_s);
 
   // Every file click offers it again, a refused one too; choosing a target discards the choices.
   dialogs.messageBoxes.clear();
@@ -418,7 +430,7 @@ TEST_F(Zielwahl, AFailingBackupIsReportedAndTheOlderCopyStays) {
   dao::Database offen = dao::engine().defaultWorkspace().openDatabase(kopie);
   offen.execute(u"DELETE FROM Daten WHERE Counter = 4"_s);
   bestaetigen();
-  form.Coolbar_Datengrid_ButtonClick(3, u"Kopie"_s);
+  form.Coolbar_Datengrid[3].ButtonClick(u"Kopie"_s);
   offen.close();
 
   ASSERT_EQ(meldungen().size(), 1);
