@@ -10,6 +10,7 @@
 #include "tests/database/host_database_tree.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/screenshot.h"
 
 #include <QDate>
 #include <QDir>
@@ -117,6 +118,17 @@ TEST_F(Zielwahl, NoTargetOpensWhileALongOperationRuns) {
   form.Datei->setListIndex(-1);
   waehlen(form, kZiel);
   EXPECT_TRUE(form.Zieldatenbank.isValid());
+}
+
+// Page 1 with a target chosen, for a person to look at: the author data fill their grid.
+TEST_F(Zielwahl, PageOneShowsTheChosenTargetsAuthorData) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  waehlen(form, kZiel);
+  const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page1_target"_s);
+  ASSERT_FALSE(bild.isNull());
+  const QRect info = testing_support::areaOf(*form.DBInfogrid[0].widget(), form, bild);
+  EXPECT_GT(testing_support::pixelsDifferingFrom(bild, info, bild.pixelColor(info.bottomRight() - QPoint(3, 3))), 300);
 }
 
 // The source under another name is still the source: refused with 1219, nothing selected.
