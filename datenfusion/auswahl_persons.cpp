@@ -95,6 +95,11 @@ void Auswahl::verschmelzen_Aussehen(int index, bool verschmolzen) {
 }
 
 void Auswahl::Datengrid_RowChange(int index, int zeile) {
+  // Before a target is chosen there is nothing to resemble and nothing to merge into.
+  if (index != 1 && index != 2 && !Zieldatenbank.isValid()) {
+    verschmelzencmd[index == 0 ? 0 : 1].setEnabled(false);
+    return;
+  }
   switch (index) {
     case 0: Personen_RowChange(zeile); break;
     case 1:

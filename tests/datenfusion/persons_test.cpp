@@ -195,6 +195,15 @@ TEST_F(Listen, AnEmptyPageThreeListHidesTheSimilarRecords) {
   EXPECT_FALSE(form.verschmelzencmd[1].Enabled());
 }
 
+TEST_F(Listen, BeforeATargetIsChosenARowChangeSearchesNothing) {
+  form.Zieldatenbank.close();
+  form.Zieldatenbank = {};
+  form.Seite3_Listen_aufbauen();
+  form.Datengrid[4].setRow(0);
+  EXPECT_FALSE(form.verschmelzencmd[1].Enabled());
+  EXPECT_EQ(form.Datengrid[2].Cols(), 0);
+}
+
 TEST_F(Listen, SavedLayoutsOfTheColumnsFileAreApplied) {
   const QString datei = Add_in_50::Datenpfad + u"/columns.ini"_s;
   const struct {
