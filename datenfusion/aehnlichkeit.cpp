@@ -44,10 +44,12 @@ QString beginnt_mit(const QString& feld, const dao::Value& wert) {
 
 QString Personenbedingung(const dao::Value& SURN, const dao::Value& GIVN, const dao::Value& Gjahr,
                           const dao::Value& Sjahr) {
-  QString bedingung = und(beginnt_mit(u"SURN"_s, SURN), beginnt_mit(u"GIVN"_s, GIVN));
-  if (Zahl(Gjahr) != 0) bedingung = und(bedingung, gleich_Zahl(u"GJahr"_s, Gjahr));
-  if (Zahl(Sjahr) != 0) bedingung = und(bedingung, gleich_Zahl(u"SJahr"_s, Sjahr));
-  return bedingung;
+  // The years first: a number compares at a fraction of the cost of a text pattern, and most
+  // persons fail there already.
+  QString jahre;
+  if (Zahl(Gjahr) != 0) jahre += gleich_Zahl(u"GJahr"_s, Gjahr) + u" AND "_s;
+  if (Zahl(Sjahr) != 0) jahre += gleich_Zahl(u"SJahr"_s, Sjahr) + u" AND "_s;
+  return jahre + und(beginnt_mit(u"SURN"_s, SURN), beginnt_mit(u"GIVN"_s, GIVN));
 }
 
 QString Bedingung(int grid, const Quellfeld& quelle) {

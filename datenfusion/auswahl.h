@@ -94,7 +94,6 @@ class Auswahl : public forms::Form {
   std::function<void()> Daten_ermitteln;        // the linked-data scan on entering page 3
   std::function<void()> Einstellungen_zeigen;   // the summary on entering page 4
   std::function<void()> sevWizard_FinishClick;  // the transfer
-  std::function<void()> personenliste_refresh;  // the person lists, after each target open
 
   // --- Operations ---
 

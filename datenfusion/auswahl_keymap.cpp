@@ -1,10 +1,8 @@
 // The merge choice: a merge button pressed merges the current source record into the similar
 // target record beside it; released, the record is created new again when it stays chosen.
-#include "datenfusion/allgemein.h"
 #include "datenfusion/auswahl.h"
 
 #include "database/datenbankmodul_50.h"
-#include "runtime/sprachemodul.h"
 
 #include <iterator>
 
@@ -37,7 +35,6 @@ void Auswahl::verschmelzencmd_Click(int index) {
   controls::Grid& aehnliche = Datengrid[index == 0 ? 1 : 2];
   dao::Recordset& tabelle = index == 0 ? db::rsDaten : *kReitertabellen[reiter - 1];
   controls::Command& knopf = verschmelzencmd[index];
-  const forms::ImageList& bilder = forms::form<Allgemein>().Icons16;
 
   if (knopf.Value()) {
     // Without a pair there is nothing to merge: the button stays released.
@@ -58,13 +55,11 @@ void Auswahl::verschmelzencmd_Click(int index) {
     quelle.Refresh();
     aehnliche.Refresh();
     aehnliche.setTag(QString::number(aehnliche.Row()));
-    knopf.setPicture(bilder.image(u"verschmolzen"_s).Picture());
-    knopf.setCaption(Sprachemodul::Text_holen(u"1210 wird verscholzen"_s));
+    verschmelzen_Aussehen(index, true);
     return;
   }
 
-  knopf.setPicture(bilder.image(u"verschmelzen"_s).Picture());
-  knopf.setCaption(Sprachemodul::Text_holen(u"1208 verschmelzen ?"_s));
+  verschmelzen_Aussehen(index, false);
   if (quelle.Row() >= 1) {
     const qint64 quellcounter = Counter_der_Zeile(quelle);
     if (quellcounter <= Zuordnung.Grenze()) Zuordnung.setzen(fach, quellcounter, 0);

@@ -146,7 +146,7 @@ void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
         Verfasser_zeigen();
       }
       Quelle_oeffnen();
-      if (geoeffnet && personenliste_refresh) personenliste_refresh();
+      if (geoeffnet) personenliste_refresh();
     }
     if (!geoeffnet) {
       // No target stays in use that the user did not choose.

@@ -7,11 +7,6 @@ using namespace Qt::StringLiterals;
 namespace hostkit {
 
 void writeSimilarRecords(const dao::Database& db) {
-  hostTable(db, u"Daten")
-      .add({{u"Counter"_s, 101}, {u"Geschlecht"_s, u"M"_s}, {u"GIVN"_s, u"Johann Friedrich"_s},
-            {u"SURN"_s, u"Brenner"_s}, {u"Listentext"_s, u"Johann Friedrich Brenner"_s},
-            {u"GJahr"_s, dao::Value::fromInteger(1820)}, {u"GDatum"_s, u"1820"_s}, {u"GSort"_s, u"1820"_s},
-            {u"SJahr"_s, dao::Value::fromInteger(1889)}, {u"SDatum"_s, u"1889"_s}, {u"SSort"_s, u"1889"_s}});
   hostTable(db, u"Ereignis")
       .add({{u"Counter"_s, 101}, {u"Art"_s, dao::Value::fromInteger(5)}, {u"Chronik"_s, u"K"_s},
             {u"Listentext"_s, u"Tod von Johann Friedrich Brenner"_s},
@@ -19,7 +14,6 @@ void writeSimilarRecords(const dao::Database& db) {
             {u"vJahr"_s, dao::Value::fromInteger(1889)}, {u"vDatum"_s, u"05.11.1889"_s},
             {u"vSort"_s, u"18891105"_s}});
   hostTable(db, u"Namen").add({{u"Counter"_s, 101}, {u"Namen"_s, u"Brenner"_s}, {u"Vorkommen"_s, u"N"_s}});
-  hostTable(db, u"Ort").add({{u"Counter"_s, 101}, {u"Name"_s, u"Ulm"_s}});
   hostTable(db, u"Dokument")
       .add({{u"Counter"_s, 101}, {u"Dok_Art"_s, u"D"_s}, {u"vorlage"_s, u"A"_s},
             {u"Listentext"_s, u"Kirchenbuch Ulm, Taufen und Trauungen 1840-1860 (Abschrift)"_s}});

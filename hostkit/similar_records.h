@@ -1,9 +1,10 @@
 #pragma once
-// Records of a second family database that resemble records of the sample (sample_family.h),
-// one or more of every kind the exchange wizard lists, so that merging can be tried at once:
-// a second Johann Friedrich Brenner, his death again, the name word "Brenner", Ulm, a copy of
-// the Ulm church book, the Milwaukee address, the family picture, the emigration note and a
-// keyword that begins like "Auswanderer". Their keys start at 101, beyond the sample's.
+// Records of the second family database (target_sample.h) that resemble records of the sample
+// (sample_family.h), besides its persons and places, so that every kind of record the
+// exchange wizard lists has a partner to merge into: Johann Friedrich Brenner's death, the
+// name word "Brenner", a copy of the Ulm church book, the Milwaukee address, the family
+// picture, the emigration note and a keyword that begins like "Auswanderer". Their keys start
+// at 101.
 
 #include "platform/dao/database.h"
 

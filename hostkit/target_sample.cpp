@@ -1,6 +1,7 @@
 #include "hostkit/target_sample.h"
 
 #include "hostkit/host_databases.h"
+#include "hostkit/similar_records.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -48,6 +49,7 @@ void writeTargetDatabase(const QString& path) {
     writePlaceRows(db, kPlaces);
     writePersonRows(db, kPersons);
     writeAuthor(db);
+    writeSimilarRecords(db);
   });
 }
 

@@ -5,6 +5,7 @@
 // SQLite statement on a connection opened the layer's way (its collation and functions).
 // Prints "ratio rowchange: <row change / raw query>" and "time <name>: <ms>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/raw_rows.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/aehnlichkeit.h"
 #include "datenfusion/auswahl.h"
@@ -72,16 +73,7 @@ void rawQuery(benchmark::State& state) {
   for (auto _ : state) {
     int n = 0;
     const int columns = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      ++n;
-      for (int c = 0; c < columns; ++c) {
-        if (sqlite3_column_type(s, c) == SQLITE_TEXT)
-          benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                                     sqlite3_column_bytes(s, c)));
-        else
-          benchmark::DoNotOptimize(sqlite3_column_int64(s, c));
-      }
-    }
+    for (; sqlite3_step(s) == SQLITE_ROW; ++n) bench_support::readRawRow(s, columns);
     sqlite3_reset(s);
     if (n == 0) state.SkipWithError("nothing similar");
   }

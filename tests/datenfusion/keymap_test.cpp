@@ -1,6 +1,5 @@
 // The merge buttons of pages 2 and 3: pressed, the current source record is merged into the
-// similar target record beside it; released, the choice is taken back. The grids are bound to
-// small queries of their own here.
+// similar target record beside it; released, the choice is taken back.
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/allgemein.h"
 #include "hostkit/target_sample.h"
@@ -27,7 +26,10 @@ class Verschmelzen : public wizard_test::Wizard {
     EXPECT_TRUE(form.Zieldatenbank.isValid());
     return form;
   }
+  // Small queries of their own, without the search for similar records that a row change of
+  // the real lists runs.
   static void binden(controls::Grid& grid, const dao::Database& datenbank, const QString& abfrage, int zeile) {
+    grid.RowChange = forms::Event<int>::Handler();
     dao::Recordset satz = datenbank.openRecordset(abfrage);
     grid.setRecordset(satz);
     satz.close();

@@ -3,6 +3,7 @@
 // choice restored from the key map.
 #include "database/datenbankmodul_50.h"
 #include "hostkit/host_databases.h"
+#include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
@@ -228,6 +229,54 @@ TEST_F(Listen, SavedLayoutsOfTheColumnsFileAreApplied) {
   EXPECT_EQ(form.Datengrid[1].Columns(u"SURN"_s).Width(), 1500);  // a key of its own
   EXPECT_EQ(form.Datengrid[10].Columns(u"Stichwort"_s).Width(), 3333);
   EXPECT_EQ(form.Datengrid[10].Columns(u"Stichwort"_s).Position(), 1);
+}
+
+// The target chosen in the file list, as the user and the load handler choose it.
+class Zielwechsel : public wizard_test::Wizard {
+ protected:
+  void waehlen(Auswahl& form, const QString& datei) {
+    form.Datei->Refresh();
+    for (int i = 0; i < form.Datei->ListCount(); ++i)
+      if (form.Datei->List(i) == datei) form.Datei->setListIndex(i);
+    ASSERT_EQ(form.Datei->FileName(), datei);
+  }
+};
+
+TEST_F(Zielwechsel, TheLastTargetReopenedAtTheStartListsThePersonsWithoutTicksOfAnEarlierRun) {
+  const QString quelle = kit.daten + u"/Beispiel.KV5"_s;
+  dao::engine().copyDatabase(kit.programm + u"/Beispiel.KV5"_s, quelle);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(quelle);
+    datei.execute(u"UPDATE Daten SET Druck = True"_s);
+    datei.close();
+  }
+  ASSERT_TRUE(os::iniWrite(inidatei(), u"Datei"_s, u"File0"_s, hostkit::kTargetSampleName.toString()));
+  Auswahl& form = starten();
+  const controls::Grid& personen = form.Datengrid[0];
+  ASSERT_EQ(personen.Rows(), 12);
+  for (int i = 1; i <= personen.Rows(); ++i) EXPECT_FALSE(personen.Value(i, u"Druck"_s).toBool()) << i;
+  EXPECT_GT(form.Datengrid[1].Rows(), 0);  // Johann Friedrich Brenner is in both
+}
+
+TEST_F(Zielwechsel, AnotherTargetClearsEveryMergeChoice) {
+  const QString ziel = hostkit::kTargetSampleName.toString();
+  dao::engine().copyDatabase(kit.daten + u'/' + ziel, kit.daten + u"/Zweites.KV5"_s);
+  Auswahl& form = starten();
+  waehlen(form, ziel);
+  controls::Grid& personen = form.Datengrid[0];
+  ASSERT_TRUE(personen.FindFirst(u"Counter = 1"_s));
+  ASSERT_EQ(form.Datengrid[1].Rows(), 1);
+  form.verschmelzencmd[0].setValue(true);
+  form.verschmelzencmd_Click(0);
+  ASSERT_EQ(form.Zuordnung.Eintrag(1, 1), -1);
+
+  waehlen(form, u"Zweites.KV5"_s);
+  EXPECT_EQ(form.Zuordnung.Eintrag(1, 1), 0);
+  EXPECT_EQ(form.Zuordnung.Grenze(), 0);
+  ASSERT_TRUE(personen.FindFirst(u"Counter = 1"_s));
+  EXPECT_EQ(form.Datengrid[1].Rows(), 1);
+  EXPECT_FALSE(form.verschmelzencmd[0].Value());
+  EXPECT_EQ(form.Datengrid[1].Tag(), QString());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "datenfusion/aehnlichkeit.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/sample_family.h"
-#include "hostkit/similar_records.h"
+#include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
@@ -26,11 +26,11 @@ TEST(Aehnlichkeit, PersonsMatchNamePrefixesLiterallyAndOnlyTheYearsThatAreKnown)
   const Value kein;
   const Personenfall faelle[] = {
       {u"O'Neil"_s, u"Anna"_s, Value::fromInteger(1890), Value::fromInteger(0),
-       u"SURN LIKE 'O''Neil*' AND GIVN LIKE 'Anna*' AND GJahr = 1890"_s},
+       u"GJahr = 1890 AND SURN LIKE 'O''Neil*' AND GIVN LIKE 'Anna*'"_s},
       {u"[x"_s, u""_s, Value::fromInteger(0), Value::fromInteger(0), u"SURN LIKE '[[]x*' AND GIVN LIKE '*'"_s},
-      {u"a*b"_s, kein, kein, Value::fromInteger(1950), u"SURN LIKE 'a[*]b*' AND GIVN LIKE '*' AND SJahr = 1950"_s},
+      {u"a*b"_s, kein, kein, Value::fromInteger(1950), u"SJahr = 1950 AND SURN LIKE 'a[*]b*' AND GIVN LIKE '*'"_s},
       {u"?"_s, u"J#"_s, kein, kein, u"SURN LIKE '[?]*' AND GIVN LIKE 'J[#]*'"_s},
-      {u"#1"_s, u"x"_s, u"1890"_s, u" 0"_s, u"SURN LIKE '[#]1*' AND GIVN LIKE 'x*' AND GJahr = 1890"_s},
+      {u"#1"_s, u"x"_s, u"1890"_s, u" 0"_s, u"GJahr = 1890 AND SURN LIKE '[#]1*' AND GIVN LIKE 'x*'"_s},
       {kein, kein, kein, kein, u"SURN LIKE '*' AND GIVN LIKE '*'"_s},
   };
   for (const Personenfall& f : faelle)
@@ -154,16 +154,13 @@ TEST_F(Abfrage, ConditionsFindTextsOfAnyCaseAndTakePatternCharactersLiterally) {
             (std::vector<int>{1, 3}));
 }
 
-// The kit's sample as source and a family database with the kit's similar records as
-// target: every kind of search finds a partner for some source record.
+// The kit's two family databases: every kind of search finds a partner for some record of
+// the sample.
 TEST(Aehnlichkeit, TheKitsSimilarRecordsArePartnersOfEveryKind) {
   testing_support::TempTree tree;
   const QString quelle = tree.file(u"Beispiel.KV5"_s), ziel = tree.file(u"Ziel.KV5"_s);
   hostkit::writeSampleDatabase(quelle);
-  hostkit::writeDatabaseFile(ziel, [](dao::Database& db) {
-    hostkit::writeHostTables(db);
-    hostkit::writeSimilarRecords(db);
-  });
+  hostkit::writeTargetDatabase(ziel);
   dao::Database q = dao::engine().defaultWorkspace().openDatabase(quelle), z = dao::engine().defaultWorkspace().openDatabase(ziel);
   const auto partner = [&z](const QString& tabelle, const QString& bedingung) {
     dao::Recordset zeilen = z.openRecordset(u"SELECT Counter FROM "_s + tabelle + u" WHERE "_s + bedingung);

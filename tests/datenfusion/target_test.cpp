@@ -76,12 +76,6 @@ class Zielwahl : public wizard_test::Wizard {
 
 TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
   Auswahl& form = starten();
-  int aufgefrischt = 0;
-  form.personenliste_refresh = [&] {
-    ++aufgefrischt;
-    EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());  // the lists see the source again
-    EXPECT_TRUE(form.Zieldatenbank.isValid());
-  };
   form.Daten_geaendert = false;
   waehlen(form, kZiel);
 
@@ -92,7 +86,10 @@ TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
   EXPECT_EQ(form.Ziel_Version.database(), form.Zieldatenbank);
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
   EXPECT_EQ(db::rsDaten.recordCount(), 12);
-  EXPECT_EQ(aufgefrischt, 1);
+  // The person lists, bound once the source was open again: every source person, and the
+  // target's persons similar to the first.
+  EXPECT_EQ(form.Datengrid[0].Rows(), 12);
+  EXPECT_GT(form.Datengrid[1].Cols(), 0);
   EXPECT_TRUE(form.Daten_geaendert);
   EXPECT_TRUE(form.sevWizard->NextEnabled());
   EXPECT_TRUE(form.Coolbar_Datengrid[3].button(u"Kopie"_s).Enabled());
@@ -398,8 +395,7 @@ TEST_F(Zielwahl, TheBackupCopyKeepsTheKeyMapAndIsOfferedOncePerOpening) {
   waehlen(form, kZiel);
   form.Zuordnung.setzen(1, 9, -3);
   form.Zuordnung.setzen(5, 7, -7);
-  int aufgefrischt = 0;
-  form.personenliste_refresh = [&] { ++aufgefrischt; };
+  form.Datengrid[0].ClearRows();
   bestaetigen();
   form.Coolbar_Datengrid[3].ButtonClick(u"Kopie"_s);
 
@@ -411,7 +407,7 @@ TEST_F(Zielwahl, TheBackupCopyKeepsTheKeyMapAndIsOfferedOncePerOpening) {
   EXPECT_FALSE(form.Coolbar_Datengrid[3].button(u"Kopie"_s).Enabled());
   EXPECT_EQ(form.Zuordnung.Eintrag(1, 9), -3);
   EXPECT_EQ(form.Zuordnung.Eintrag(5, 7), -7);
-  EXPECT_EQ(aufgefrischt, 1);
+  EXPECT_EQ(form.Datengrid[0].Rows(), 12);  // the person lists bound again
   EXPECT_EQ(form.Zieldatenbank.name(), daten(kZiel));
   EXPECT_EQ(form.Ziel_Daten.recordCount(), 4);
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
