@@ -8,7 +8,10 @@
 // (auswahl_controls.cpp), loading, closing and help (auswahl_window.cpp), the minimum size and
 // the layout of the pages (auswahl_layout.cpp), the page change and the check of host marks
 // (auswahl_pages.cpp), the source database (auswahl_quelle.cpp), the grids' icons
-// (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp).
+// (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp), the target database and its
+// backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp), the person lists
+// and the page-3 lists (auswahl_persons.cpp), the similar records of the target
+// (auswahl_similar.cpp).
 
 #include "datenfusion/zuordnung.h"
 #include "platform/controls/button_bar.h"
@@ -105,6 +108,15 @@ class Auswahl : public forms::Form {
   // The check of host marks when page 2 or 3 is entered.
   void db_markierung_check(qint16 seite);
 
+  // The page-2 lists after a target was opened: every source person, and every target
+  // person until the first source person's row change finds the similar ones.
+  void personenliste_refresh();
+  // The page-3 lists of the records the scan marked, grids 3 to 10 in turn; the scan's
+  // last stage.
+  void Seite3_Listen_aufbauen();
+  // The pressed or released look of a merge button.
+  void verschmelzen_Aussehen(int index, bool verschmolzen);
+
   // Event handlers, named as the window's events are.
   void sevWizard_PageChange(int alte_seite, int neue_seite);
   void sevWizard_CancelClick();
@@ -112,6 +124,12 @@ class Auswahl : public forms::Form {
   void sevTab_TabClick();
   void Refreshtimer_Timer();
   void Fortschritt_Change(int index, int wert);
+  void Verzeichnis_Change();
+  void Neue_DB_Click();
+  // Bar 3, key "Kopie": the backup copy of the target; every other bar or key does nothing.
+  void Coolbar_Datengrid_ButtonClick(int index, const QString& key);
+  void verschmelzencmd_Click(int index);
+  void Datengrid_RowChange(int index, int zeile);
 
   // The filter routine of the linked data's grids: rows with `Marker` set only, the current
   // row left as it is.
@@ -135,6 +153,14 @@ class Auswahl : public forms::Form {
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();
   void Filterereignisse_verbinden();
+  void Zielwahl_verbinden();   // the target's controls
+  void Zuordnung_verbinden();  // the merge buttons
+  // The file click; the reopening after a backup copy keeps the key map.
+  void Ziel_waehlen(bool nach_Sicherung);
+  void Ziel_schliessen();
+  void Verfasser_ergaenzen();  // a new, empty target takes the user's data from "reg.dat"
+  void Verfasser_zeigen();
+  void Sicherungskopie();
   void Personenauswahl_zuruecksetzen();
   void Grid_Icons_fuellen();
   void Fenster_platzieren();
@@ -143,4 +169,17 @@ class Auswahl : public forms::Form {
   void Seite3_anordnen(double W, double H);
   void Seite4_anordnen(double W, double H);
   void Beenden();
+
+  // Binds a list to its base query, perhaps with a condition, with its column settings and
+  // saved layout, sorted by its sort column.
+  void Liste_binden(int index, const QString& abfrage);
+  // Binds it again through its filter row: the source persons through the common filter,
+  // the page-3 lists through the wizard's own, which keeps the rows whose Marker is set.
+  void Liste_filtern(int index);
+  void Personen_RowChange(int zeile);
+  void Aehnliche_RowChange(int index, int zeile);
+  void Datensaetze_RowChange(int index, int zeile);
+  // Sets the merge button and the similar grid's Tag back from the key map: the partner of
+  // the source grid's row, when the similar grid lists it, is its current row.
+  void Partner_vorwaehlen(int knopf, const controls::Grid& quelle, int zeile, int fach);
 };

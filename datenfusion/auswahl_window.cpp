@@ -61,6 +61,8 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Move(0, 0, 13125, 11490);
   Steuerelemente_anlegen();
   Ereignisse_verbinden();
+  Zielwahl_verbinden();
+  Zuordnung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {
@@ -74,6 +76,7 @@ void Auswahl::Ereignisse_verbinden() {
   };
   sevTab->TabClick = [this] { sevTab_TabClick(); };
   Refreshtimer->Tick = [this] { Refreshtimer_Timer(); };
+  Datengrid.on(&controls::Grid::RowChange, [this](int index, int zeile) { Datengrid_RowChange(index, zeile); });
   Fortschritt.on(&controls::ThemedProgressBar::Change, [this](int index, int wert) { Fortschritt_Change(index, wert); });
   Datei->Click = [this] {
     if (Datei_Click) Datei_Click();

@@ -2,29 +2,57 @@
 
 #include "platform/forms/errors.h"
 
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void pruefe_Fach(int fach) {
-  if (fach < 0 || fach >= Zuordnungstabelle::kFaecher) forms::raiseError(forms::kSubscriptOutOfRange);
+  if (fach < 0 || fach >= Zuordnungstabelle::kFaecher)
+    forms::raiseError(forms::kSubscriptOutOfRange, u"Zuordnung %1"_s.arg(fach));
+}
+
+void pruefe_Counter(qint64 counter) {
+  if (counter < 0) forms::raiseError(forms::kSubscriptOutOfRange, u"Counter %1"_s.arg(counter));
 }
 
 }  // namespace
 
 qint64 Zuordnungstabelle::Eintrag(int fach, qint64 counter) const {
   pruefe_Fach(fach);
-  if (counter < 0 || counter > Grenze()) return 0;
-  return zeilen_[static_cast<size_t>(counter)][static_cast<size_t>(fach)];
+  pruefe_Counter(counter);
+  if (counter > grenze_) return 0;
+  const auto zeile = zeilen_.find(counter);
+  return zeile == zeilen_.end() ? 0 : zeile->second[static_cast<size_t>(fach)];
 }
 
 void Zuordnungstabelle::setzen(int fach, qint64 counter, qint64 wert) {
   pruefe_Fach(fach);
-  if (counter < 0) forms::raiseError(forms::kSubscriptOutOfRange);
+  pruefe_Counter(counter);
   wachsen(counter);
-  zeilen_[static_cast<size_t>(counter)][static_cast<size_t>(fach)] = wert;
+  const auto zeile = zeilen_.find(counter);
+  if (zeile == zeilen_.end()) {
+    if (wert != 0) zeilen_[counter][static_cast<size_t>(fach)] = wert;
+    return;
+  }
+  zeile->second[static_cast<size_t>(fach)] = wert;
 }
 
 void Zuordnungstabelle::wachsen(qint64 counter) {
-  if (counter > Grenze()) zeilen_.resize(static_cast<size_t>(counter) + 1);
+  pruefe_Counter(counter);
+  if (counter > grenze_) grenze_ = counter;
 }
 
-void Zuordnungstabelle::leeren() { zeilen_.assign(1, {}); }
+void Zuordnungstabelle::leeren() {
+  zeilen_.clear();
+  grenze_ = 0;
+}
+
+qint64 Zuordnungstabelle::Counter_aus(double wert) {
+  // Beyond 2^53 a double no longer tells neighbouring whole numbers apart.
+  constexpr double kGroesster = 9007199254740992.0;
+  if (!(wert >= 0) || wert > kGroesster || std::trunc(wert) != wert)
+    forms::raiseError(forms::kSubscriptOutOfRange, u"Counter %1"_s.arg(wert, 0, 'g', 17));
+  return static_cast<qint64>(wert);
+}

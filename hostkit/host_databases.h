@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,55 @@ class TableWriter {
   const Datenbankschema::Table& table_;
   dao::Recordset rows_;
 };
+// A date in parts with the text the host shows for it (day, month and year with the user's
+// default formats "dd.mm.yyyy", "mmm yyyy" and "yyyy"); 0 for a part that is not known.
+struct PartialDate {
+  int tag = 0;
+  int monat = 0;
+  int jahr = 0;
+  QStringView text = {};
+};
+// The five fields of a date (prefix "G" for birth: GTag, GMonat, GJahr, GDatum, GSort); the
+// sort key has the year with four digits, the month and the day with two, cut to the known
+// parts, and is empty without a year.
+void addDate(FieldValues& row, QStringView prefix, const PartialDate& date);
+
+// A place, below its parent place (0: none).
+struct PlaceRow {
+  int counter;
+  QStringView name;
+  int oberOrt;
+  QStringView soundex;
+};
+void writePlaceRows(const dao::Database& db, std::span<const PlaceRow> places);
+
+// A person as the host keeps one; an empty qualifier is stored as the host's six blanks.
+struct PersonRow {
+  int counter;
+  QStringView geschlecht;
+  QStringView givn;
+  QStringView surn;
+  QStringView familienname;  // empty when it is the birth surname
+  QStringView rufname;
+  QStringView nick;
+  int vater;
+  int mutter;
+  PartialDate geburt;
+  int geburtsort;
+  QStringView ca1;
+  PartialDate tod;
+  int sterbeort;
+  QStringView ca2;
+  bool markiert;
+  QStringView religion;
+  int bild;
+  int notiz;
+  QStringView listentext;  // given names first, without dates
+  QStringView vnSoundex;
+  QStringView nnSoundex;
+};
+void writePersonRows(const dao::Database& db, std::span<const PersonRow> persons);
+
 // A writer for a table of the host file.
 TableWriter hostTable(const dao::Database& db, QStringView name);
 

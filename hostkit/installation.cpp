@@ -4,6 +4,7 @@
 #include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/programs_help.h"
+#include "hostkit/target_sample.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
 
@@ -79,6 +80,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeEventIcons(folders);
   writeDataPathFile(folders);
   writeDataFolder(folders);
+  writeTargetSample(folders);
   writeInstallationIdentifier();
   writeProgramHelp(folders);
   return folders;

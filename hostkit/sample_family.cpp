@@ -1,6 +1,5 @@
 #include "hostkit/sample_family.h"
 
-#include "database/datenbankmodul_50.h"
 #include "hostkit/event_types.h"
 #include "hostkit/host_databases.h"
 
@@ -11,46 +10,8 @@ using namespace Qt::StringLiterals;
 namespace hostkit {
 namespace {
 
-// A date in parts with the text the host shows for it (day, month and year with the user's
-// default formats "dd.mm.yyyy", "mmm yyyy" and "yyyy").
-struct PartialDate {
-  int tag = 0;
-  int monat = 0;
-  int jahr = 0;
-  QStringView text = {};
-};
-
-// The sort key: the year with four digits, the month and the day with two, cut to the parts
-// that are known; empty without a year.
-QString sortKey(const PartialDate& d) {
-  if (d.jahr == 0) return u""_s;
-  QString key = u"%1"_s.arg(d.jahr, 4, 10, QChar(u'0'));
-  if (d.monat == 0) return key;
-  key += u"%1"_s.arg(d.monat, 2, 10, QChar(u'0'));
-  if (d.tag == 0) return key;
-  return key + u"%1"_s.arg(d.tag, 2, 10, QChar(u'0'));
-}
-
-void addDate(FieldValues& row, QStringView prefix, const PartialDate& d) {
-  const QString p = prefix.toString();
-  row.push_back({p + u"Tag"_s, dao::Value::fromByte(d.tag)});
-  row.push_back({p + u"Monat"_s, dao::Value::fromByte(d.monat)});
-  row.push_back({p + u"Jahr"_s, dao::Value::fromInteger(d.jahr)});
-  row.push_back({p + u"Datum"_s, d.text.toString()});
-  row.push_back({p + u"Sort"_s, sortKey(d)});
-}
-
-// A qualifier is six blanks when there is none.
-QString qualifier(QStringView q) { return q.isEmpty() ? u"      "_s : q.toString(); }
-
 // Places, each below its parent place.
-struct Place {
-  int counter;
-  QStringView name;
-  int oberOrt;
-  QStringView soundex;
-};
-constexpr Place kPlaces[] = {
+constexpr PlaceRow kPlaces[] = {
     {1, u"Deutschland", 0, u"D32453 "},   {2, u"Württemberg", 1, u"W635162 "},
     {3, u"Ulm", 2, u"U45 "},               {4, u"Blaubeuren", 2, u"B4165 "},
     {5, u"Esslingen", 2, u"E24525 "},      {6, u"Stuttgart", 2, u"S3263 "},
@@ -58,32 +19,7 @@ constexpr Place kPlaces[] = {
     {9, u"Milwaukee", 8, u"M42 "},
 };
 
-struct Person {
-  int counter;
-  QStringView geschlecht;
-  QStringView givn;
-  QStringView surn;
-  QStringView familienname;  // empty when it is the birth surname
-  QStringView rufname;
-  QStringView nick;
-  int vater;
-  int mutter;
-  PartialDate geburt;
-  int geburtsort;
-  QStringView ca1;
-  PartialDate tod;
-  int sterbeort;
-  QStringView ca2;
-  bool markiert;
-  QStringView religion;
-  int bild;
-  int notiz;
-  QStringView listentext;  // given names first, without dates
-  QStringView vnSoundex;
-  QStringView nnSoundex;
-};
-
-constexpr Person kPersons[] = {
+constexpr PersonRow kPersons[] = {
     {1, u"M", u"Johann Friedrich", u"Brenner", u"", u"Johann", u"", 0, 0,
      {12, 3, 1820, u"12.03.1820"}, 3, u"", {5, 11, 1889, u"05.11.1889"}, 3, u"",
      true, u"ev.", 1, 0, u"Johann Friedrich Brenner", u"J5 F6362 ", u"B656 "},
@@ -206,48 +142,6 @@ constexpr NameWord kNameWords[] = {
     // An older spelling, pointing to the main form of the word.
     {22, u"Catharina", u"V", 5, u"C365 "},
 };
-
-void writePlaces(const dao::Database& db) {
-  TableWriter rows = hostTable(db, u"Ort");
-  for (const Place& p : kPlaces)
-    rows.add({{u"Counter"_s, p.counter}, {u"Name"_s, p.name.toString()}, {u"OberOrt"_s, p.oberOrt},
-              {u"Soundex"_s, p.soundex.toString()}});
-}
-
-void writePersons(const dao::Database& db) {
-  TableWriter rows = hostTable(db, u"Daten");
-  for (const Person& p : kPersons) {
-    FieldValues row{
-        {u"Counter"_s, p.counter},
-        {u"Geschlecht"_s, p.geschlecht.toString()},
-        {u"Vater"_s, p.vater},
-        {u"Mutter"_s, p.mutter},
-        {u"Bild"_s, p.bild},
-        {u"Notiz"_s, p.notiz},
-        {u"Markierung"_s, p.markiert},
-        {u"Plausgeburt"_s, dao::Value::fromInteger(p.geburt.jahr)},
-        {u"NNSoundex"_s, p.nnSoundex.toString()},
-        {u"VNSoundex"_s, p.vnSoundex.toString()},
-        {u"ca1"_s, qualifier(p.ca1)},
-        {u"ca2"_s, qualifier(p.ca2)},
-        {u"GUID"_s, Datenbankmodul_50::neue_GUID()},
-        {u"OnlineDB"_s, true},
-        {u"OnlineDate"_s, 0},
-        {u"GIVN"_s, p.givn.toString()},
-        {u"SURN"_s, p.surn.toString()},
-        {u"Familienname"_s, p.familienname.toString()},
-        {u"RufNamen"_s, p.rufname.toString()},
-        {u"NICK"_s, p.nick.toString()},
-        {u"GOrt"_s, p.geburtsort},
-        {u"SOrt"_s, p.sterbeort},
-        {u"Listentext"_s, p.listentext.toString()},
-        {u"Religion"_s, p.religion.toString()},
-    };
-    addDate(row, u"G", p.geburt);
-    addDate(row, u"S", p.tod);
-    rows.add(row);
-  }
-}
 
 void writeEvents(const dao::Database& db) {
   TableWriter rows = hostTable(db, u"Ereignis");
@@ -387,8 +281,8 @@ void writeFamilies(const dao::Database& db) {
 void writeSampleDatabase(const QString& path) {
   writeDatabaseFile(path, [](dao::Database& db) {
     writeHostTables(db);
-    writePlaces(db);
-    writePersons(db);
+    writePlaceRows(db, kPlaces);
+    writePersonRows(db, kPersons);
     writeEvents(db);
     writeEventTypes(db);
     writeNameWords(db);

@@ -104,10 +104,11 @@ TEST_F(Quelle, TheLastTargetIsChosenAgainAfterTheChoiceWasCleared) {
   qint64 gewaehlteBeimKlick = -1;
   Add_in_50::Main(Add_in_50::Programm::Datenfusion, [&]() -> forms::Form* {
     auto* form = new Auswahl();
-    form->Datei_Click = [&, form] {
+    form->Datei_Click = [&, form, oeffnen = form->Datei_Click] {
       ++klicks;
       EXPECT_EQ(form->Datei->FileName(), u"Ziel.KV5"_s);
       gewaehlteBeimKlick = anzahl(u"Druck = True"_s);
+      oeffnen();
     };
     return form;
   });

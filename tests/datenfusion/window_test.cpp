@@ -193,7 +193,7 @@ TEST_F(Fenster, ClosingIsIgnoredWhileALongOperationRuns) {
     form.close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(beendet.empty());
-    EXPECT_FALSE(QFile::exists(inidatei()));
+    EXPECT_EQ(ini(u"Fenster"_s, u"Links"_s), u"(fehlt)"_s);  // the folder alone is kept at load
   }
   form.sevWizard_CancelClick();
   EXPECT_EQ(beendet, (std::vector<int>{0}));

@@ -1,0 +1,165 @@
+// The record lists: how each grid is bound to its base query, the page-2 person lists after
+// a target was opened, the page-3 lists after the scan, and the row change of the source
+// persons, which looks for similar persons in the target.
+#include "datenfusion/aehnlichkeit.h"
+#include "datenfusion/allgemein.h"
+#include "datenfusion/auswahl.h"
+#include "datenfusion/grid_columns.h"
+
+#include "database/datenbankmodul_50.h"
+#include "presentation/allgemeinemodule_filter.h"
+#include "runtime/add_in_50.h"
+#include "runtime/sprachemodul.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLayoutdatei = u"/columns.ini"_s;
+const QString kLayoutanwendung = u"Kinvalo"_s;
+
+// The progress of the scan after each of the page-3 grids 3 to 8 is bound.
+constexpr int kFortschritt[] = {75, 80, 85, 90, 95, 100};
+
+void Spalten_einstellen(controls::Grid& grid, const Listen::Liste& liste) {
+  for (const Listen::Spalte& s : liste.spalten) {
+    const int nummer = grid.GetCol(QString::fromUtf16(s.key));
+    if (nummer == 0) continue;  // a field this grid's query leaves out
+    controls::GridColumn spalte = grid.Columns(nummer);
+    if (s.verborgen) spalte.setVisible(false);
+    if (s.caption) spalte.setCaption(Listen::Spaltentitel(s.caption));
+    if (s.mindestbreite != Listen::kNicht) spalte.setMinWidth(s.mindestbreite);
+    if (s.breite != Listen::kNicht) spalte.setWidth(s.breite);
+    if (s.ausrichtung != Listen::kKeine) spalte.setAlignment(s.ausrichtung);
+    if (s.stil != Listen::kKeine) spalte.setStyle(s.stil);
+    if (s.format) spalte.setFormat(QString::fromUtf16(s.format));
+  }
+}
+
+}  // namespace
+
+void Auswahl::Liste_binden(int index, const QString& abfrage) {
+  const Listen::Liste& liste = Listen::Liste_von(index);
+  Grundabfrage[index] = Listen::Grundabfrage(liste);
+  const dao::Database& datenbank = index == 1 ? Zieldatenbank : Datenbankmodul_50::aktuelleDatenbank;
+  dao::Recordset zeilen = datenbank.openRecordset(abfrage);
+
+  controls::Grid& grid = Datengrid[index];
+  grid.LockUpdate(true);
+  grid.ClearColumns();
+  grid.setRecordset(zeilen);
+  Spalten_einstellen(grid, liste);
+  grid.LoadLayout(Add_in_50::Datenpfad + kLayoutdatei, QString::fromUtf16(liste.layoutkey),
+                  QString::fromUtf16(liste.layoutgruppe), kLayoutanwendung);
+  grid.setColumnHeaders(index != 1);
+  grid.DoSort(QString::fromUtf16(liste.sortierung));
+  grid.LockUpdate(false);
+  grid.Refresh();
+  if (index == 1 && grid.Rows() > 0) grid.setRow(1);
+  zeilen.close();
+
+  if (index == 0 || index == 9 || index == 10) Filtertext = QStringList(grid.Cols() + 10);
+}
+
+void Auswahl::Liste_filtern(int index) {
+  const dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
+  if (index == 0)
+    AllgemeineModule::SetFilter(Datengrid[0], Grundabfrage[0], quelle, false, false, false);
+  else
+    SetFilter2(Datengrid[index], Grundabfrage[index], quelle, false, false);
+}
+
+void Auswahl::personenliste_refresh() {
+  // The host's marked persons first; the filter then lists every person.
+  Liste_binden(0, Listen::Grundabfrage(Listen::Liste_von(0)) + u" WHERE Markierung = true "_s);
+  Liste_binden(1, Listen::Grundabfrage(Listen::Liste_von(1)));
+  Liste_filtern(0);
+}
+
+void Auswahl::Seite3_Listen_aufbauen() {
+  for (int index = 3; index <= 10; ++index) {
+    Liste_binden(index, Listen::Grundabfrage(Listen::Liste_von(index)));
+    Liste_filtern(index);
+    if (index - 3 < static_cast<int>(std::size(kFortschritt))) {
+      Fortschritt[0].setValue(kFortschritt[index - 3]);
+      Fortschrittframe[0].Refresh();
+    }
+  }
+}
+
+void Auswahl::verschmelzen_Aussehen(int index, bool verschmolzen) {
+  controls::Command& knopf = verschmelzencmd[index];
+  const forms::ImageList& icons16 = forms::form<Allgemein>().Icons16;
+  knopf.setPicture(icons16.image(verschmolzen ? u"verschmolzen"_s : u"verschmelzen"_s).Picture());
+  knopf.setCaption(Sprachemodul::Text_holen(verschmolzen ? u"1210 wird verscholzen"_s : u"1208 verschmelzen ?"_s));
+}
+
+void Auswahl::Datengrid_RowChange(int index, int zeile) {
+  // Before a target is chosen there is nothing to resemble and nothing to merge into.
+  if (index != 1 && index != 2 && !Zieldatenbank.isValid()) {
+    verschmelzencmd[index == 0 ? 0 : 1].setEnabled(false);
+    return;
+  }
+  switch (index) {
+    case 0: Personen_RowChange(zeile); break;
+    case 1:
+    case 2: Aehnliche_RowChange(index, zeile); break;
+    default: Datensaetze_RowChange(index, zeile); break;
+  }
+}
+
+void Auswahl::Personen_RowChange(int zeile) {
+  const controls::Grid& quelle = Datengrid[0];
+  controls::Grid& aehnliche = Datengrid[1];
+  const auto zelle = [&](const QString& key) { return zeile >= 1 ? quelle.Value(zeile, key) : dao::Value(); };
+  const QString bedingung = Aehnlichkeit::Personenbedingung(zelle(u"SURN"_s), zelle(u"GIVN"_s),
+                                                            zelle(u"Gjahr"_s), zelle(u"Sjahr"_s));
+  dao::Recordset zeilen = Zieldatenbank.openRecordset(Grundabfrage[1] + u" WHERE "_s + bedingung);
+  aehnliche.LockUpdate(true);
+  aehnliche.setRecordset(zeilen);
+  aehnliche.DoSort({});
+  aehnliche.LockUpdate(false);
+  aehnliche.Refresh();
+  zeilen.close();
+
+  Partner_vorwaehlen(0, Datengrid[0], zeile, 1);
+}
+
+void Auswahl::Aehnliche_RowChange(int index, int zeile) {
+  const int k = index == 1 ? 0 : 1;
+  controls::Command& knopf = verschmelzencmd[k];
+  verschmelzen_Aussehen(k, false);
+  knopf.setEnabled(true);
+  knopf.setValue(false);
+  // No row is no partner, whatever the Tag says.
+  if (zeile > 0 && zeile == static_cast<int>(Aehnlichkeit::Zahl(Datengrid[index].Tag()))) {
+    knopf.setValue(true);
+    verschmelzen_Aussehen(k, true);
+  }
+  if (index == 2) knopf.setEnabled(Datengrid[2].Row() > 0);
+}
+
+void Auswahl::Partner_vorwaehlen(int knopfindex, const controls::Grid& quelle, int zeile, int fach) {
+  controls::Command& knopf = verschmelzencmd[knopfindex];
+  controls::Grid& aehnliche = Datengrid[knopfindex == 0 ? 1 : 2];
+  // Released in look too: a button left looking pressed would promise a merge of a record
+  // that has no partner.
+  knopf.setValue(false);
+  verschmelzen_Aussehen(knopfindex, false);
+  aehnliche.setTag({});
+
+  const qint64 counter = zeile < 1 ? 0 : quelle.Value(zeile, u"Counter"_s).toLongLong();
+  const qint64 eintrag = Zuordnung.Eintrag(fach, counter);
+  if (eintrag < 0) {
+    for (int i = 1; i <= aehnliche.Rows(); ++i) {
+      if (aehnliche.Value(i, u"Counter"_s).toLongLong() != -eintrag) continue;
+      // The partner's own row change releases the button; it is pressed again after it.
+      aehnliche.setRow(i);
+      knopf.setValue(true);
+      verschmelzen_Aussehen(knopfindex, true);
+      aehnliche.setTag(QString::number(i));
+      break;
+    }
+  }
+  knopf.setEnabled(aehnliche.Row() > 0 && quelle.Row() > 0);
+}

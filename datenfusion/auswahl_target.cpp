@@ -1,0 +1,304 @@
+// The target database: the folder and the file list of page 1, the new empty target made
+// from the host's template, the author data of a new target, and the backup copy of page 4.
+#include "datenfusion/allgemein.h"
+#include "datenfusion/auswahl.h"
+
+#include "database/datenbankmodul_50.h"
+#include "platform/dao/engine.h"
+#include "platform/forms/app.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/errors.h"
+#include "platform/forms/program.h"
+#include "platform/system/folders.h"
+#include "platform/values/sequential_items.h"
+#include "platform/values/text_rules.h"
+#include "runtime/add_in_50.h"
+#include "runtime/ini.h"
+#include "runtime/msgboxmodul.h"
+#include "runtime/sprachemodul.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+namespace db = Datenbankmodul_50;
+
+namespace {
+
+const QString kKopie = u"Kopie"_s;
+const QString kSicherungsendung = u"_Backup"_s;
+const QString kVorlage = u"KV.MDB"_s;
+const QString kEndung = u".KV5"_s;
+
+// Each target member is a second handle to what the open routine made for the target.
+struct Zieltabelle {
+  dao::Recordset Auswahl::*ziel;
+  dao::Recordset* modul;
+};
+const Zieltabelle kZieltabellen[] = {
+    {&Auswahl::Ziel_Daten, &db::rsDaten},           {&Auswahl::Ziel_Daten_DS, &db::rsDaten_DS},
+    {&Auswahl::Ziel_Status, &db::rsStatus},         {&Auswahl::Ziel_Dokument, &db::rsDokument},
+    {&Auswahl::Ziel_Ereignis, &db::rsEreignis},     {&Auswahl::Ziel_Ereignis_DS, &db::rsEreignis_DS},
+    {&Auswahl::Ziel_Familie, &db::rsFamilie},       {&Auswahl::Ziel_Notiz, &db::rsNotiz},
+    {&Auswahl::Ziel_Namen, &db::rsNamen},           {&Auswahl::Ziel_Quellen_DS, &db::rsQuellen_DS},
+    {&Auswahl::Ziel_Bilder, &db::rsBilder},         {&Auswahl::Ziel_Ort, &db::rsOrt},
+    {&Auswahl::Ziel_Stichwort, &db::rsStichwort},   {&Auswahl::Ziel_Stichwort_DS, &db::rsStichwort_DS},
+    {&Auswahl::Ziel_Ereignisarten, &db::rsEreignisarten}, {&Auswahl::Ziel_Adressen, &db::rsAdressen},
+    {&Auswahl::Ziel_Adressen_DS, &db::rsAdressen_DS}, {&Auswahl::Ziel_Version, &db::rsVersion},
+};
+
+// The rows of the author data: label text and field of the `Version` row.
+struct Verfasserzeile {
+  const char16_t* text;
+  const char16_t* feld;
+};
+constexpr Verfasserzeile kVerfasserzeilen[] = {
+    {u"592 Verfasser", u"Verfasser_Name"},    {u"7314 Adresse", u"Verfasser_Adresse"},
+    {u"590 Telefon", u"Verfasser_Telefon"},   {u"596 FAX", u"Verfasser_Fax"},
+    {u"595 eMail", u"Verfasser_eMail"},       {u"4133 Internet", u"Verfasser_HTTP"},
+    {u"591 Anmerkung", u"Verfasser_Anmerkung"},
+};
+
+int Meldung(const QString& text, int stil) { return Msgboxmodul::Meldung(text, stil, Add_in_50::Programmname); }
+
+// A numbered text with "###" replaced by a file name.
+QString mit_Datei(const QString& text, const QString& datei) {
+  QString meldung = Sprachemodul::Text_holen(text);
+  return meldung.replace(u"###"_s, datei);
+}
+
+// The same file under two names: a link, a doubled separator, "." and ".." parts.
+bool gleiche_Datei(const QString& a, const QString& b) {
+  struct stat sa{}, sb{};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
+  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Whether the file, or the ".KV5" copy that an old ".KV" file gets, is the source: by name
+// without regard to case, or as the same file on disk.
+bool ist_Quelle(const QString& pfad) {
+  if (!db::aktuelleDatenbank.isValid()) return false;
+  const QString quelle = db::aktuelleDatenbank.name();
+  for (const QString& name : {pfad, pfad + u'5'})
+    if (name.compare(quelle, Qt::CaseInsensitive) == 0 || gleiche_Datei(name, quelle)) return true;
+  return false;
+}
+
+QString Ordner_von(const QString& pfad) { return pfad.left(pfad.lastIndexOf(u'/')); }
+
+// A text field takes as much as it holds.
+void Text_setzen(dao::Recordset& satz, const QString& feld, const QString& text) {
+  const dao::Field f = satz.field(feld);
+  satz.setValue(feld, f.type() == dao::FieldType::Text ? text.left(f.size()) : text);
+}
+
+}  // namespace
+
+void Auswahl::Zielwahl_verbinden() {
+  // Opening a target lets events through while the databases are being swapped: nothing
+  // else may start then.
+  Datei_Click = [this] {
+    forms::BusyGuard beschaeftigt(*this);
+    if (beschaeftigt) Ziel_waehlen(false);
+  };
+  Verzeichnis->Change = [this] { Verzeichnis_Change(); };
+  Neue_DB->Click = [this] { Neue_DB_Click(); };
+  Coolbar_Datengrid.on(&controls::ButtonBar::ButtonClick,
+                       [this](int index, const QString& key) { Coolbar_Datengrid_ButtonClick(index, key); });
+}
+
+void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
+  if (Datei->ListIndex() < 0) return;
+  setMousePointer(kHourglass);
+  Coolbar_Datengrid[3].button(kKopie).setEnabled(true);
+  const QString ordner = Verzeichnis->Text();
+  const QString datei = Datei->FileName();
+  const QString pfad = ordner + u'/' + datei;
+
+  if (ist_Quelle(pfad)) {
+    Meldung(Sprachemodul::Text_holen(u"1219 Die gewählte Zieldatenbank ist mit der Quellendatenbank identisch. "
+                                     u"Ein Export ist nicht notwendig."_s),
+            64);
+    Datei->setListIndex(-1);
+  } else {
+    Daten_geaendert = true;
+    Datenbankpfad[2] = pfad;
+    bool geoeffnet = false;
+    if (os::fileExists(pfad)) {
+      if (!nach_Sicherung) Zuordnung.leeren();
+      Ziel_schliessen();
+      QString o = ordner, d = datei;
+      Add_in_50::Addinpfad = Add_in_50::Programmpfad;
+      db::Datenbank_oeffnen(o, d, 0);
+      Add_in_50::Addinpfad = forms::App::Path();
+      // The open routine puts the sample in place of a file that went away meanwhile.
+      geoeffnet = gleiche_Datei(db::aktuelleDatenbank.name(), pfad) ||
+                  gleiche_Datei(db::aktuelleDatenbank.name(), pfad + u'5');
+      if (geoeffnet) {
+        Zieldatenbank = {};
+        Zieldatenbank = db::aktuelleDatenbank;
+        for (const Zieltabelle& t : kZieltabellen) this->*t.ziel = *t.modul;
+        Verfasser_ergaenzen();
+        Verfasser_zeigen();
+      }
+      Quelle_oeffnen();
+      if (geoeffnet) personenliste_refresh();
+    }
+    if (!geoeffnet) {
+      // No target stays in use that the user did not choose.
+      Ziel_schliessen();
+      Datenbankpfad[2].clear();
+      Meldung(mit_Datei(u"90530 Die Datei ### ist nicht mehr vorhanden."_s, pfad), 48);
+      Datei->setListIndex(-1);
+    }
+  }
+  sevWizard->setNextEnabled(Datei->ListIndex() >= 0);
+  setMousePointer(kDefault);
+}
+
+void Auswahl::Ziel_schliessen() {
+  if (Zieldatenbank.isValid()) Zieldatenbank.close();
+  Zieldatenbank = {};
+  for (const Zieltabelle& t : kZieltabellen) this->*t.ziel = {};
+}
+
+void Auswahl::Verfasser_ergaenzen() {
+  if (Ziel_Daten.recordCount() != 0) return;
+  Ziel_Version.moveFirst();
+  if (Ziel_Version.eof()) return;
+  if (values::trimBlanks(Ziel_Version.value(u"GUID_Anwender"_s).toString()).isEmpty()) return;
+  const QString regdat = os::findIgnoringCase(Add_in_50::Datenpfad + u"/reg.dat"_s);
+  if (regdat.isEmpty()) return;
+  QStringList teil = values::readSequentialItems(regdat, 9);
+  while (teil.size() < 9) teil << QString();
+
+  auto verbunden = [](const QString& text) { return values::trimBlanks(text).toString(); };
+  Ziel_Version.edit();
+  Text_setzen(Ziel_Version, u"Verfasser_Name"_s, verbunden(teil[0] + u' ' + teil[1]));
+  Text_setzen(Ziel_Version, u"Verfasser_Adresse"_s,
+              verbunden(teil[2] + u"  "_s + teil[3] + u' ' + teil[4] + u' ' + teil[5]));
+  Text_setzen(Ziel_Version, u"Verfasser_eMail"_s, teil[6]);
+  Text_setzen(Ziel_Version, u"Verfasser_Telefon"_s, teil[7]);
+  Text_setzen(Ziel_Version, u"Verfasser_Fax"_s, teil[8]);
+  const QString jetzt = QLocale::system().toString(QDateTime::currentDateTime(), u"dd ´MMMM yyyy HH:mm"_s);
+  Text_setzen(Ziel_Version, u"Verfasser_Anmerkung"_s, Sprachemodul::Text_holen(u"1068 Erstellt:"_s) + jetzt);
+  Ziel_Version.update();
+}
+
+void Auswahl::Verfasser_zeigen() {
+  controls::Grid& info = DBInfogrid[0];
+  info.ClearRows();
+  // Each row on its own: a field the target lacks leaves its row out, not the others.
+  for (const Verfasserzeile& zeile : kVerfasserzeilen) {
+    try {
+      Ziel_Version.moveFirst();
+      QString wert = Ziel_Version.value(QString::fromUtf16(zeile.feld)).toString();
+      wert.replace(u"\r\n"_s, u"  "_s);
+      info.AddItem(Sprachemodul::Text_holen(QString::fromUtf16(zeile.text)) + u'\t' + wert);
+      info.setCellFlag(info.Rows(), u"Caption"_s, true);
+    } catch (const os::Error&) {
+    }
+  }
+}
+
+void Auswahl::Verzeichnis_Change() {
+  const QString ordner = Verzeichnis->Text();
+  Datei->setPath(ordner);
+  // A half-typed folder is not remembered.
+  if (os::folderExists(ordner)) INI::Wert_schreiben(Add_in_50::Inidatei, u"Datei"_s, u"Verzeichnis0"_s, ordner);
+  sevWizard->setNextEnabled(Datei->ListIndex() >= 0);
+}
+
+void Auswahl::Neue_DB_Click() {
+  forms::CommonDialog& dialog = forms::form<Allgemein>().Dialog;
+  dialog.setCancelError(true);
+  dialog.setFlags(forms::kHideReadOnly | forms::kNoChangeDir | forms::kPathMustExist | forms::kFileMustExist |
+                  forms::kCreatePrompt);
+  dialog.setFilter(u"Datenbank Version 5.0 (*.KV5)|*.KV5"_s);
+
+  QString neu;
+  bool ersetzt = false;
+  try {
+    for (;;) {
+      dialog.setFileName({});
+      dialog.setInitDir(Verzeichnis->Text());
+      dialog.setDialogTitle(Sprachemodul::Text_holen(228));
+      dialog.ShowOpen();
+      neu = dialog.FileName();
+      if (neu.isEmpty()) return;
+      // The list shows host databases only; a name typed without the extension gets it.
+      if (!neu.endsWith(kEndung, Qt::CaseInsensitive)) neu += kEndung;
+      if (ist_Quelle(neu)) {
+        Meldung(Sprachemodul::Text_holen(1219), 64);
+        continue;
+      }
+      if (Zieldatenbank.isValid() && gleiche_Datei(neu, Zieldatenbank.name())) {
+        Meldung(mit_Datei(u"90532 Die Datei ### ist als Zieldatenbank geöffnet und kann nicht ersetzt werden."_s, neu), 48);
+        continue;
+      }
+      if (!os::fileExists(neu)) break;
+      if (Meldung(Sprachemodul::Text_holen(226), 273) == forms::kCancel) continue;
+      if (Meldung(Sprachemodul::Text_holen(227), 273) == forms::kCancel) continue;
+      ersetzt = true;
+      break;
+    }
+  } catch (const os::Error& fehler) {
+    if (fehler.number() == forms::kCancelled) return;
+    throw;
+  }
+
+  // The copy replaces an existing file only once it is complete.
+  try {
+    const QString vorlage = Add_in_50::Programmpfad + u'/' + kVorlage;
+    const QString gefunden = os::findIgnoringCase(vorlage);
+    dao::engine().copyDatabase(gefunden.isEmpty() ? vorlage : gefunden, neu);
+  } catch (const os::Error& fehler) {
+    Meldung(mit_Datei(u"90531 Die neue Datenbank ### konnte nicht angelegt werden: "_s, neu) + fehler.text(), 48);
+    return;
+  }
+  Datei->Refresh();
+  const QString ordner = Ordner_von(neu);
+  Verzeichnis->setText(ordner);
+  Datei->setPath(ordner);
+  const QString name = neu.mid(ordner.size() + 1);
+  for (int i = 0; i < Datei->ListCount(); ++i) {
+    if (Datei->List(i) != name) continue;
+    Datei->setListIndex(i);  // opens it as the target
+    break;
+  }
+  if (!ersetzt) Meldung(Sprachemodul::Text_holen(224), 64);
+}
+
+void Auswahl::Coolbar_Datengrid_ButtonClick(int index, const QString& key) {
+  if (index == 3 && key == kKopie) Sicherungskopie();
+}
+
+void Auswahl::Sicherungskopie() {
+  if (!Zieldatenbank.isValid()) return;
+  // Also run inside the transfer, which holds the form busy already.
+  forms::BusyGuard beschaeftigt(*this);
+  const QString ziel = Zieldatenbank.name();
+  const QString kopie = ziel + kSicherungsendung;
+  // A complete, consistent image of the open target; an older copy goes only when it is done.
+  try {
+    dao::engine().copyDatabase(ziel, kopie);
+  } catch (const os::Error& fehler) {
+    Meldung(mit_Datei(u"90533 Die Kopie ### der Zieldatenbank konnte nicht angelegt werden: "_s, kopie) +
+                fehler.text(),
+            48);
+    return;
+  }
+  Sicherungsziel = ziel;
+  Ziel_schliessen();
+  forms::DoEvents();
+  Ziel_waehlen(true);
+
+  const QString text = mit_Datei(u"1226 Eine Kopie der Zieldatenbank wurde angelegt: ###"_s, kopie);
+  Protokoll->setText(u"\r\n\r\n"_s + text);
+  Meldung(text, 71);
+  Coolbar_Datengrid[3].button(kKopie).setEnabled(false);
+}
