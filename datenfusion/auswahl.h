@@ -150,6 +150,8 @@ class Auswahl : public forms::Form {
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
+  bool Zielwahl_laeuft = false;  // a target is being opened
+
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();
   void Filterereignisse_verbinden();
@@ -157,6 +159,7 @@ class Auswahl : public forms::Form {
   void Zuordnung_verbinden();  // the merge buttons
   // The file click; the reopening after a backup copy keeps the key map.
   void Ziel_waehlen(bool nach_Sicherung);
+  void Zielauswahl_zeigen();  // the file list shows the target in use again
   void Ziel_schliessen();
   void Verfasser_ergaenzen();  // a new, empty target takes the user's data from "reg.dat"
   void Verfasser_zeigen();

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +105,7 @@ void Auswahl::Zielwahl_verbinden() {
   Datei_Click = [this] {
     forms::BusyGuard beschaeftigt(*this);
     if (beschaeftigt) Ziel_waehlen(false);
+    else if (!Zielwahl_laeuft) Zielauswahl_zeigen();  // the open's own changes of the list stand
   };
   Verzeichnis->Change = [this] { Verzeichnis_Change(); };
   Neue_DB->Click = [this] { Neue_DB_Click(); };
@@ -113,6 +115,14 @@ void Auswahl::Zielwahl_verbinden() {
 
 void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
   if (Datei->ListIndex() < 0) return;
+  // The user's clicks in the list wait until the target is open.
+  const bool frei = Datei->Enabled();
+  Datei->setEnabled(false);
+  Zielwahl_laeuft = true;
+  const auto zurueck = qScopeGuard([&] {
+    Zielwahl_laeuft = false;
+    Datei->setEnabled(frei);
+  });
   setMousePointer(kHourglass);
   Coolbar_Datengrid[3].button(kKopie).setEnabled(true);
   const QString ordner = Verzeichnis->Text();
@@ -158,6 +168,19 @@ void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
   }
   sevWizard->setNextEnabled(Datei->ListIndex() >= 0);
   setMousePointer(kDefault);
+}
+
+void Auswahl::Zielauswahl_zeigen() {
+  // A click that was not taken must not leave another file selected than the target in use:
+  // the backup reopens the selected file, and the closing stores it as the last target.
+  const qsizetype trenner = Datenbankpfad[2].lastIndexOf(u'/');
+  int eintrag = -1;
+  if (trenner >= 0 && Datenbankpfad[2].left(trenner) == Verzeichnis->Text()) {
+    const QString datei = Datenbankpfad[2].mid(trenner + 1);
+    for (int i = 0; i < Datei->ListCount() && eintrag < 0; ++i)
+      if (Datei->List(i) == datei) eintrag = i;
+  }
+  Datei->setListIndex(eintrag);
 }
 
 void Auswahl::Ziel_schliessen() {

@@ -105,16 +105,26 @@ TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
   EXPECT_TRUE(meldungen().isEmpty());
 }
 
-TEST_F(Zielwahl, NoTargetOpensWhileALongOperationRuns) {
+TEST_F(Zielwahl, NoTargetOpensWhileALongOperationRunsAndTheListKeepsShowingTheOneInUse) {
   Auswahl& form = starten();
   {
     forms::BusyGuard beschaeftigt(form);
     waehlen(form, kZiel);
     EXPECT_FALSE(form.Zieldatenbank.isValid());
+    EXPECT_EQ(form.Datei->ListIndex(), -1);
   }
-  form.Datei->setListIndex(-1);
   waehlen(form, kZiel);
-  EXPECT_TRUE(form.Zieldatenbank.isValid());
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+
+  // Another file clicked while busy: the target in use stays selected, so the backup and
+  // the closing go on meaning it.
+  kopieren(daten(kZiel), daten(u"Andere.KV5"_s));
+  {
+    forms::BusyGuard beschaeftigt(form);
+    waehlen(form, u"Andere.KV5"_s);
+  }
+  EXPECT_EQ(form.Datei->FileName(), kZiel);
+  EXPECT_EQ(form.Datenbankpfad[2], daten(kZiel));
 }
 
 // Page 1 with a target chosen, for a person to look at: the author data fill their grid.
