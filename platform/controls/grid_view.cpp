@@ -190,6 +190,15 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     forms::dispatch([&] { grid_.userSelectedRow(current.row() + 1); });
 }
 
+// A mouse press makes the cell current first and selects its row after, so the new row is
+// known only once the selection has followed.
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isSelected(current))
+    forms::dispatch([&] { grid_.userSelectedRow(current.row() + 1); });
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
   int code = characterCode(*event);
   if (code != 0 && state() != EditingState) {

@@ -100,6 +100,14 @@ TEST_F(GridRowsTest, TheUsersClickRaisesRowChangeForANewRowOnly) {
   grid_testing::clickCell(grid, 3, 3);
   EXPECT_EQ(seen, std::vector<int>{3});
   EXPECT_EQ(grid.Row(), 3);
+
+  // Also away from a row that code made current.
+  grid.setRow(1);
+  seen.clear();
+  grid_testing::clickCell(grid, 2, 2);
+  grid_testing::clickCell(grid, 2, 1);
+  EXPECT_EQ(seen, std::vector<int>{2});
+  EXPECT_EQ(grid.Row(), 2);
 }
 
 TEST_F(GridRowsTest, SortingKeepsTheCurrentRecordAndReportsItsOrder) {
