@@ -182,16 +182,9 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
   return QTableView::edit(index, trigger, event);
 }
 
-void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTableView::currentChanged(current, previous);
-  // The view also makes a cell current, unselected, when it first gets the focus; only a row
-  // the user selected is a new current row.
-  if (current.isValid() && selectionModel()->isSelected(current))
-    forms::dispatch([&] { grid_.userSelectedRow(current.row() + 1); });
-}
-
-// A mouse press makes the cell current first and selects its row after, so the new row is
-// known only once the selection has followed.
+// The selection follows the current cell (a mouse press makes the cell current first and
+// selects its row after), so a row is the user's new current row once it is selected. A cell
+// the view makes current, unselected, when it first gets the focus is none.
 void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   QTableView::selectionChanged(selected, deselected);
   const QModelIndex current = currentIndex();
