@@ -33,12 +33,20 @@ QString Hostdatei(const QString& ordner, const QString& name) {
   return gefunden.isEmpty() ? Pfad(ordner, name) : gefunden;
 }
 
+// The host writes names in any case; the file is taken as it is spelt on disk.
+void Schreibweise_uebernehmen(const QString& Ordner, QString& Datei) {
+  const QString gefunden = os::findIgnoringCase(Pfad(Ordner, Datei));
+  if (!gefunden.isEmpty()) Datei = QFileInfo(gefunden).fileName();
+}
+
 // An old ".KV" file is copied once to ".KV5" beside it and left as it is.
 void alte_Endung_umstellen(const QString& Ordner, QString& Datei) {
+  Schreibweise_uebernehmen(Ordner, Datei);
   if (!endet_auf(Datei, u".KV")) return;
   const QString alt = Pfad(Ordner, Datei);
   if (os::fileExists(alt) && !os::fileExists(alt + u'5')) dao::engine().copyDatabase(alt, alt + u'5');
   Datei += u'5';
+  Schreibweise_uebernehmen(Ordner, Datei);
 }
 
 // A missing file, or one that is no host database by its name, gives way to the sample
@@ -89,42 +97,71 @@ dao::Recordset Tabelle_oeffnen(const dao::Database& datenbank, const QString& ta
 
 // An optional table that is missing leaves its handle empty; of two names the second that
 // is present takes the slot.
-void optional_oeffnen(const Tabellensatz& satz, const dao::Database& datenbank) {
-  *satz.recordset = {};
+void optional_oeffnen(dao::Recordset& handle, const Tabellensatz& satz, const dao::Database& datenbank) {
+  handle = {};
   for (QStringView tabelle : {satz.tabelle, satz.ersatz}) {
     if (tabelle.isEmpty()) continue;
     try {
       dao::Recordset geoeffnet = Tabelle_oeffnen(datenbank, tabelle.toString(), satz.dynaset);
-      if (satz.recordset->isValid()) satz.recordset->close();
-      *satz.recordset = geoeffnet;
+      if (handle.isValid()) handle.close();
+      handle = geoeffnet;
     } catch (const dao::Error&) {
     }
   }
 }
 
-void Recordsets_oeffnen() {
+// The side tables only with the side databases: a second host database reads the module's.
+void Recordsets_oeffnen(Hostdatenbank& stand, bool mit_Seitentabellen) {
   for (const Tabellensatz& satz : Tabellensaetze()) {
-    const dao::Database& datenbank = Datenbank_von(satz.datenbank);
+    if (!satz.eigener && !mit_Seitentabellen) continue;
+    const dao::Database& datenbank =
+        satz.datenbank == Datenbankschema::Database::Host ? stand.Datenbank : Datenbank_von(satz.datenbank);
     if (satz.optional) {
-      optional_oeffnen(satz, datenbank);
+      optional_oeffnen(satz.in(stand), satz, datenbank);
       continue;
     }
     const QString tabelle = satz.tabelle.isEmpty() ? Add_in_50::aktuelleSprache : satz.tabelle.toString();
-    *satz.recordset = Tabelle_oeffnen(datenbank, tabelle, satz.dynaset);
+    satz.in(stand) = Tabelle_oeffnen(datenbank, tabelle, satz.dynaset);
   }
 }
 
 // The identifier of the installation goes into a database that has none. Without one in the
 // settings the field stays as it is: it takes no empty text.
-void Installationskennung_eintragen() {
+void Installationskennung_eintragen(dao::Recordset& version) {
   const QString feld = u"GUID_Anwender"_s;
-  rsVersion.moveFirst();
-  if (!values::trimBlanks(rsVersion.value(feld).toString()).isEmpty()) return;
+  version.moveFirst();
+  if (!values::trimBlanks(version.value(feld).toString()).isEmpty()) return;
   const QString kennung = os::settingRead(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, {});
   if (kennung.isEmpty()) return;
-  rsVersion.edit();
-  rsVersion.setValue(feld, kennung);
-  rsVersion.update();
+  version.edit();
+  version.setValue(feld, kennung);
+  version.update();
+}
+
+// Every open takes these steps; only the open of the module state records the file there and
+// opens the side databases.
+void oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus) {
+  const bool modul = &stand == &Modulstand;
+  // Matches only the path as the caller spells it, a doubled separator included.
+  Datenbanken_schliessen(Pfad(Ordner, Datei));
+  alte_Endung_umstellen(Ordner, Datei);
+  if (modul) Datenbankordner = Ordner;
+  if (Ordner.endsWith(u'/')) Ordner.chop(1);
+  Schreibweise_uebernehmen(Ordner, Datei);
+  Beispieldatenbank_nehmen(Ordner, Datei);
+  Wartung_beim_Start(Ordner, Datei, Modus);
+
+  if (modul) Datenbankdatei = Datei;
+  dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
+  stand.Datenbank = arbeitsbereich.openDatabase(Pfad(Ordner, Datei));
+  if (modul)
+    for (const Datenbankschema::SideDatabase& seite : Datenbankschema::sideDatabases())
+      Datenbank_von(seite.database) =
+          arbeitsbereich.openDatabase(Hostdatei(Add_in_50::Addinpfad, seite.fileName.toString()));
+  Recordsets_oeffnen(stand, modul);
+
+  Datenbankstruktur_aktualisieren(stand, Ordner, Datei, 0);
+  Installationskennung_eintragen(stand.rsVersion);
 }
 
 }  // namespace
@@ -143,25 +180,15 @@ dao::Database& Datenbank_von(Datenbankschema::Database datenbank) {
   return aktuelleDatenbank;
 }
 
-void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus) {
-  // Matches only the path as the caller spells it, a doubled separator included.
-  Datenbanken_schliessen(Pfad(Ordner, Datei));
-  alte_Endung_umstellen(Ordner, Datei);
-  Datenbankordner = Ordner;
-  if (Ordner.endsWith(u'/')) Ordner.chop(1);
-  Beispieldatenbank_nehmen(Ordner, Datei);
-  Wartung_beim_Start(Ordner, Datei, Modus);
+void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus) { oeffnen(Modulstand, Ordner, Datei, Modus); }
 
-  Datenbankdatei = Datei;
-  dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
-  aktuelleDatenbank = arbeitsbereich.openDatabase(Pfad(Ordner, Datei));
-  for (const Datenbankschema::SideDatabase& seite : Datenbankschema::sideDatabases())
-    Datenbank_von(seite.database) =
-        arbeitsbereich.openDatabase(Hostdatei(Add_in_50::Addinpfad, seite.fileName.toString()));
-  Recordsets_oeffnen();
+void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus) {
+  oeffnen(stand, Ordner, Datei, Modus);
+}
 
-  Datenbankstruktur_aktualisieren(Ordner, Datei, 0);
-  Installationskennung_eintragen();
+void Datenbank_schliessen(Hostdatenbank& stand) {
+  if (stand.Datenbank.isValid()) stand.Datenbank.close();
+  stand = {};
 }
 
 }  // namespace Datenbankmodul_50

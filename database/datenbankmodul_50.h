@@ -16,12 +16,29 @@
 
 namespace Datenbankmodul_50 {
 
-extern dao::Database aktuelleDatenbank;
+// A host database and one table recordset per table of its own. The module state holds one
+// (the database the program works on); the wizard opens its target into another. The
+// optional ones (rsNotiz, rsNavigation, rsStatus, rsEreignisdb) are empty handles when their
+// table is missing, so a use of them raises an error instead of reaching a table of a
+// database opened before.
+struct Hostdatenbank {
+  dao::Database Datenbank;
+  dao::Recordset rsBaum, rsBaum_DS, rsBilder, rsDaten, rsDaten_DS, rsDokument, rsEreignis,
+      rsEreignis_DS, rsFamilie, rsGalerie, rsGalerie_DS, rsNamen, rsQuellen_DS,
+      rsNotiz,  // "Notiz", or "Referenz" in a version-4 file
+      rsOrt, rsStichwort, rsStichwort_DS, rsAdressen, rsAdressen_DS, rsVersion,
+      rsNavigation,  // a dynaset
+      rsStatus, rsEreignisdb;
+};
+
+// The open host database of the module state and its handles under their own names.
+extern Hostdatenbank Modulstand;
+extern dao::Database& aktuelleDatenbank;
 extern QString Datenbankdatei;   // the file name, without its folder
 extern QString Datenbankordner;  // the folder of the last open, as it was passed
 
 // The side databases, from the folder of the add-in (the host program folder while the
-// wizard opens a database).
+// wizard opens a database). Every host database opened reads them.
 extern dao::Database Ereignisdatenbank;    // "Ereignis.mdb": event types, a table per language
 extern dao::Database Geschichtedatenbank;  // "Geschichte.mdb"
 extern dao::Database Namenbank;            // "namen.mdb"
@@ -30,33 +47,32 @@ extern dao::Database Adressenbank;         // "Adressen.mdb"
 extern dao::Database Notizenbank;          // "Notizen.mdb"
 
 // The recordsets, in the order they are opened. All are table recordsets except rsNavigation
-// and rsEreignisarten_Deutsch. The optional ones (rsNotiz, rsNavigation, rsStatus,
-// rsEreignisdb) are empty handles when their table is missing, so a use of them raises an
-// error instead of reaching a table of a database opened before.
-extern dao::Recordset rsBaum;
-extern dao::Recordset rsBaum_DS;
-extern dao::Recordset rsBilder;
-extern dao::Recordset rsDaten;
-extern dao::Recordset rsDaten_DS;
-extern dao::Recordset rsDokument;
-extern dao::Recordset rsEreignis;
-extern dao::Recordset rsEreignis_DS;
-extern dao::Recordset rsFamilie;
-extern dao::Recordset rsGalerie;
-extern dao::Recordset rsGalerie_DS;
-extern dao::Recordset rsNamen;
-extern dao::Recordset rsQuellen_DS;
-extern dao::Recordset rsNotiz;  // "Notiz", or "Referenz" in a version-4 file
-extern dao::Recordset rsOrt;
-extern dao::Recordset rsStichwort;
-extern dao::Recordset rsStichwort_DS;
+// and rsEreignisarten_Deutsch. Those of the host database's own tables are the handles of
+// `Modulstand`.
+extern dao::Recordset& rsBaum;
+extern dao::Recordset& rsBaum_DS;
+extern dao::Recordset& rsBilder;
+extern dao::Recordset& rsDaten;
+extern dao::Recordset& rsDaten_DS;
+extern dao::Recordset& rsDokument;
+extern dao::Recordset& rsEreignis;
+extern dao::Recordset& rsEreignis_DS;
+extern dao::Recordset& rsFamilie;
+extern dao::Recordset& rsGalerie;
+extern dao::Recordset& rsGalerie_DS;
+extern dao::Recordset& rsNamen;
+extern dao::Recordset& rsQuellen_DS;
+extern dao::Recordset& rsNotiz;
+extern dao::Recordset& rsOrt;
+extern dao::Recordset& rsStichwort;
+extern dao::Recordset& rsStichwort_DS;
 extern dao::Recordset rsEreignisarten;  // the event types in the user's language
-extern dao::Recordset rsAdressen;
-extern dao::Recordset rsAdressen_DS;
-extern dao::Recordset rsVersion;
-extern dao::Recordset rsNavigation;
-extern dao::Recordset rsStatus;
-extern dao::Recordset rsEreignisdb;
+extern dao::Recordset& rsAdressen;
+extern dao::Recordset& rsAdressen_DS;
+extern dao::Recordset& rsVersion;
+extern dao::Recordset& rsNavigation;
+extern dao::Recordset& rsStatus;
+extern dao::Recordset& rsEreignisdb;
 extern dao::Recordset rsGeschichte;
 extern dao::Recordset rsNamenbank;
 extern dao::Recordset rsOrtebank;
@@ -66,12 +82,17 @@ extern dao::Recordset rsEreignisarten_Deutsch;  // the master event types, searc
 
 // One line of the recordset table: which handle, opened on which table of which file.
 struct Tabellensatz {
-  dao::Recordset* recordset;
+  dao::Recordset Hostdatenbank::*eigener;  // a table of the host database itself
+  dao::Recordset* seite;                   // else a table of a side database
   Datenbankschema::Database datenbank;
   QStringView tabelle;        // an empty name: the table named by the user's language
   QStringView ersatz = {};    // tried after `tabelle`; when present it takes the slot
   bool optional = false;      // a missing table leaves the handle empty
   bool dynaset = false;
+
+  // The handle of this line in a host database's set; a side table's is the module's own.
+  dao::Recordset& in(Hostdatenbank& stand) const { return eigener ? stand.*eigener : *seite; }
+  dao::Recordset& modul() const { return in(Modulstand); }
 };
 // The thirty recordsets in their order.
 std::span<const Tabellensatz> Tabellensaetze();
@@ -85,6 +106,14 @@ dao::Database& Datenbank_von(Datenbankschema::Database datenbank);
 // Ordner and Datei come back as the folder and file that were opened. Every failure of the
 // engine reaches the caller.
 void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus);
+
+// The same open into another set of handles, leaving the module state as it is: the host
+// database and its own tables are opened into `stand`; the side databases are those the
+// module state has open already (opened once per program run) and are not opened again.
+// Error 3420 when no side database is open yet.
+void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus);
+// Closes the host database of the set and empties every handle.
+void Datenbank_schliessen(Hostdatenbank& stand);
 
 // Closes every open database whose path contains the filter (exactly, case-sensitive), all of
 // them for an empty filter, the language tables included.
@@ -100,14 +129,20 @@ QDate Datum_aus_Teilen(quint8 Tag, quint8 Monat, qint16 Jahr);
 // Brings the open database to the current structure: puts right old and missing values and
 // completes its event types. Runs inside every open; the flag 0 lets a conversion end with
 // repair and compaction. A database that lacks a table or field of the current structure is
-// closed untouched and refused with error 90100, which names the file and what it lacks.
+// closed untouched and refused with error kAelterer_Aufbau, which names the file and what it
+// lacks.
+inline constexpr int kAelterer_Aufbau = 90100;
 void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag);
+// The same for a host database opened into another set of handles.
+void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag);
 
 // Makes sure the event type and the chain of its main types are rows of the database's own
 // table of event types, copied from the master table where they are missing.
 void Ereignisart_sicherstellen(qint16 Art);
+void Ereignisart_sicherstellen(Hostdatenbank& stand, qint16 Art);
 // Appends the master table's current row to the database's own event types.
 void Ereignisart_kopieren();
+void Ereignisart_kopieren(Hostdatenbank& stand);
 
 // Repair and compaction of the file at the host program's start (mode -1). They act only in
 // the host program itself; empty until the file maintenance fills them.

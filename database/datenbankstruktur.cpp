@@ -50,24 +50,25 @@ class Sanduhr {
 };
 
 // The error carries the number of its text.
-[[noreturn]] void aelteren_Aufbau_ablehnen(const QString& pfad, const QString& fehlt) {
-  aktuelleDatenbank.close();
-  QString meldung = Sprachemodul::Text_holen(90100);
+[[noreturn]] void aelteren_Aufbau_ablehnen(Hostdatenbank& stand, const QString& pfad, const QString& fehlt) {
+  stand.Datenbank.close();
+  QString meldung = Sprachemodul::Text_holen(kAelterer_Aufbau);
   meldung.replace(u"###"_s, pfad);
-  throw dao::Error(90100, meldung + fehlt);
+  throw dao::Error(kAelterer_Aufbau, meldung + fehlt);
 }
 
 // The steps that bring an older structure up to date are not there yet: such a database is
 // closed untouched and refused.
-void Aufbau_pruefen(const QString& pfad) {
+void Aufbau_pruefen(Hostdatenbank& stand, const QString& pfad) {
+  const dao::Database& datenbank = stand.Datenbank;
   for (const Datenbankschema::Table& tabelle : Datenbankschema::tables()) {
     if (tabelle.database != Datenbankschema::Database::Host) continue;
     const QString name = tabelle.name.toString();
-    if (!aktuelleDatenbank.hasTable(name)) aelteren_Aufbau_ablehnen(pfad, name);
-    const dao::TableDef definition = aktuelleDatenbank.tableDef(name);
+    if (!datenbank.hasTable(name)) aelteren_Aufbau_ablehnen(stand, pfad, name);
+    const dao::TableDef definition = datenbank.tableDef(name);
     for (const Datenbankschema::Field& feld : tabelle.fields)
       if (!definition.hasField(feld.name.toString()))
-        aelteren_Aufbau_ablehnen(pfad, name + u'.' + feld.name.toString());
+        aelteren_Aufbau_ablehnen(stand, pfad, name + u'.' + feld.name.toString());
   }
 }
 
@@ -99,33 +100,37 @@ constexpr Bereinigung kBereinigungen[] = {
     {u"Quellen_DS", u"Art_Ziel = 0", u"Art_Ziel Is Null"},
 };
 
-void Bereinigen() {
+void Bereinigen(const dao::Database& datenbank) {
   for (const Bereinigung& b : kBereinigungen)
-    aktuelleDatenbank.execute(u"UPDATE [%1] SET %2 WHERE %3"_s.arg(
+    datenbank.execute(u"UPDATE [%1] SET %2 WHERE %3"_s.arg(
         QStringView(b.tabelle), QStringView(b.setzen), QStringView(b.wo)));
 }
 
 // Every main type that the database's own event types name comes from the master table
 // when it is missing.
-void Ereignisarten_vervollstaendigen() {
-  dao::Recordset arten = aktuelleDatenbank.openRecordset(
+void Ereignisarten_vervollstaendigen(Hostdatenbank& stand) {
+  dao::Recordset arten = stand.Datenbank.openRecordset(
       u"SELECT mainindex FROM Ereignisdb WHERE mainindex > -1 ORDER BY mainindex"_s,
       dao::RecordsetType::Snapshot);
   for (; !arten.eof(); arten.moveNext()) {
     forms::DoEvents();
-    Ereignisart_sicherstellen(static_cast<qint16>(arten.value(0).toInt()));
+    Ereignisart_sicherstellen(stand, static_cast<qint16>(arten.value(0).toInt()));
   }
   arten.close();
 }
 
 }  // namespace
 
-void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 /*Flag*/) {
+void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag) {
+  Datenbankstruktur_aktualisieren(Modulstand, Ordner, Datei, Flag);
+}
+
+void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 /*Flag*/) {
   Hauptform_gesperrt gesperrt;
   Sanduhr sanduhr;
-  Aufbau_pruefen(Ordner + u'/' + Datei);
-  Bereinigen();
-  Ereignisarten_vervollstaendigen();
+  Aufbau_pruefen(stand, Ordner + u'/' + Datei);
+  Bereinigen(stand.Datenbank);
+  Ereignisarten_vervollstaendigen(stand);
 }
 
 }  // namespace Datenbankmodul_50

@@ -13,10 +13,10 @@ constexpr QStringView kUebernommen[] = {
     u"personenarten", u"maxhauptpersonen", u"Ereignisgrund", u"txtzeichen", u"mainindex", u"ortpos",
 };
 
-bool in_Ereignisdb(int art) {
-  rsEreignisdb.setIndex(u"Index"_s);
-  rsEreignisdb.seek(u"="_s, {dao::Value::fromInteger(art)});
-  return !rsEreignisdb.noMatch();
+bool in_Ereignisdb(dao::Recordset& ereignisdb, int art) {
+  ereignisdb.setIndex(u"Index"_s);
+  ereignisdb.seek(u"="_s, {dao::Value::fromInteger(art)});
+  return !ereignisdb.noMatch();
 }
 
 bool Stammart_finden(int art) {
@@ -26,17 +26,22 @@ bool Stammart_finden(int art) {
 
 }  // namespace
 
-void Ereignisart_kopieren() {
-  rsEreignisdb.addNew();
+void Ereignisart_kopieren() { Ereignisart_kopieren(Modulstand); }
+
+void Ereignisart_kopieren(Hostdatenbank& stand) {
+  dao::Recordset& ereignisdb = stand.rsEreignisdb;
+  ereignisdb.addNew();
   for (QStringView feld : kUebernommen)
-    rsEreignisdb.setValue(feld.toString(), rsEreignisarten_Deutsch.value(feld.toString()));
-  rsEreignisdb.update();
+    ereignisdb.setValue(feld.toString(), rsEreignisarten_Deutsch.value(feld.toString()));
+  ereignisdb.update();
 }
 
-void Ereignisart_sicherstellen(qint16 Art) {
-  if (in_Ereignisdb(Art)) return;
+void Ereignisart_sicherstellen(qint16 Art) { Ereignisart_sicherstellen(Modulstand, Art); }
+
+void Ereignisart_sicherstellen(Hostdatenbank& stand, qint16 Art) {
+  if (in_Ereignisdb(stand.rsEreignisdb, Art)) return;
   if (!Stammart_finden(Art)) return;
-  Ereignisart_kopieren();
+  Ereignisart_kopieren(stand);
   // Up the chain of main types to a main type (-1) or a gap; a chain that comes back to a
   // type already seen ends there instead of running on for ever.
   QSet<int> gesehen{Art};
@@ -46,7 +51,7 @@ void Ereignisart_sicherstellen(qint16 Art) {
     const int hauptart = haupt.toInt();
     if (gesehen.contains(hauptart) || !Stammart_finden(hauptart)) return;
     gesehen.insert(hauptart);
-    if (!in_Ereignisdb(hauptart)) Ereignisart_kopieren();
+    if (!in_Ereignisdb(stand.rsEreignisdb, hauptart)) Ereignisart_kopieren(stand);
   }
 }
 

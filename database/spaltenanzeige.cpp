@@ -1,6 +1,5 @@
 #include "database/spaltenanzeige.h"
 
-#include "database/datenbankmodul_50.h"
 #include "platform/values/text_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -8,36 +7,38 @@ using namespace Qt::StringLiterals;
 namespace Spaltenanzeige {
 namespace {
 
+using Datenbankmodul_50::Hostdatenbank;
+
 struct Spalte {
-  dao::Recordset* tabelle;  // a table recordset of the open database
+  dao::Recordset Hostdatenbank::*tabelle;
   QStringView feld;
 };
 
-constexpr Spalte kStatus{&Datenbankmodul_50::rsStatus, u"Namen"};
-constexpr Spalte kNotiz{&Datenbankmodul_50::rsNotiz, u"Name"};
-constexpr Spalte kOrt{&Datenbankmodul_50::rsOrt, u"Name"};
-constexpr Spalte kStichwort{&Datenbankmodul_50::rsStichwort, u"Stichwort"};
-constexpr Spalte kDokument{&Datenbankmodul_50::rsDokument, u"listentext"};
+constexpr Spalte kStatus{&Hostdatenbank::rsStatus, u"Namen"};
+constexpr Spalte kNotiz{&Hostdatenbank::rsNotiz, u"Name"};
+constexpr Spalte kOrt{&Hostdatenbank::rsOrt, u"Name"};
+constexpr Spalte kStichwort{&Hostdatenbank::rsStichwort, u"Stichwort"};
+constexpr Spalte kDokument{&Hostdatenbank::rsDokument, u"listentext"};
 
 // The field of the row with that key; the empty text when no row has it.
-dao::Value nachschlagen(const Spalte& spalte, const dao::Value& schluessel) {
-  dao::Recordset& tabelle = *spalte.tabelle;
+dao::Value nachschlagen(Hostdatenbank& stand, const Spalte& spalte, const dao::Value& schluessel) {
+  dao::Recordset& tabelle = stand.*spalte.tabelle;
   tabelle.setIndex(u"Counter"_s);
   tabelle.seek(u"="_s, {schluessel});
   if (tabelle.noMatch()) return u""_s;
   return tabelle.value(spalte.feld.toString());
 }
 
-QString getrimmt(const Spalte& spalte, const dao::Value& schluessel) {
-  return values::trimBlanks(nachschlagen(spalte, schluessel).toString()).toString();
+QString getrimmt(Hostdatenbank& stand, const Spalte& spalte, const dao::Value& schluessel) {
+  return values::trimBlanks(nachschlagen(stand, spalte, schluessel).toString()).toString();
 }
 
 }  // namespace
 
-dao::Value Statuszeigen(const dao::Value& Index) { return nachschlagen(kStatus, Index); }
-dao::Value Notizzeigen(const dao::Value& Index) { return nachschlagen(kNotiz, Index); }
-QString Ortzeigen(const dao::Value& Index) { return getrimmt(kOrt, Index); }
-QString Stichwortzeigen(const dao::Value& Index) { return getrimmt(kStichwort, Index); }
-QString Dokumentzeigen(const dao::Value& Index) { return getrimmt(kDokument, Index); }
+dao::Value Statuszeigen(Hostdatenbank& stand, const dao::Value& Index) { return nachschlagen(stand, kStatus, Index); }
+dao::Value Notizzeigen(Hostdatenbank& stand, const dao::Value& Index) { return nachschlagen(stand, kNotiz, Index); }
+QString Ortzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kOrt, Index); }
+QString Stichwortzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kStichwort, Index); }
+QString Dokumentzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kDokument, Index); }
 
 }  // namespace Spaltenanzeige

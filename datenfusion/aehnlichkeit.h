@@ -29,8 +29,8 @@ QString beginnt_mit(const QString& feld, const dao::Value& wert);
 QString Personenbedingung(const dao::Value& SURN, const dao::Value& GIVN, const dao::Value& Gjahr,
                           const dao::Value& Sjahr);
 
-// The condition of the kind that page-3 grid 3 to 10 lists, from its source record; error 9
-// for any other grid.
-QString Bedingung(int grid, const Quellfeld& quelle);
+// " AND vjahr = 1850 AND vmonat = 3 ...": an event's date parts, year, then month, then day,
+// each only while the one before it is known; empty without a year.
+QString Datumsteile(const Quellfeld& quelle);
 
 }  // namespace Aehnlichkeit

@@ -13,7 +13,7 @@
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
 // (auswahl_similar.cpp).
 
-#include "datenfusion/zuordnung.h"
+#include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
 #include "platform/controls/captioned_text_box.h"
 #include "platform/controls/command.h"
@@ -74,12 +74,28 @@ class Auswahl : public forms::Form {
 
   // --- The window's state ---
 
-  dao::Database Zieldatenbank;
-  dao::Recordset Ziel_Daten, Ziel_Ereignis, Ziel_Namen, Ziel_Daten_DS, Ziel_Status,
-      Ziel_Dokument, Ziel_Ereignis_DS, Ziel_Familie, Ziel_Notiz, Ziel_Quellen_DS, Ziel_Bilder,
-      Ziel_Ort, Ziel_Stichwort, Ziel_Stichwort_DS, Ziel_Adressen, Ziel_Adressen_DS, Ziel_Version,
-      Ziel_Ereignisarten;
-  Zuordnungstabelle Zuordnung;
+  // The target and the key map; the members below are its handles under the window's names.
+  Austausch austausch;
+  dao::Database& Zieldatenbank = austausch.Ziel.Datenbank;
+  dao::Recordset& Ziel_Daten = austausch.Ziel.rsDaten;
+  dao::Recordset& Ziel_Daten_DS = austausch.Ziel.rsDaten_DS;
+  dao::Recordset& Ziel_Status = austausch.Ziel.rsStatus;
+  dao::Recordset& Ziel_Dokument = austausch.Ziel.rsDokument;
+  dao::Recordset& Ziel_Ereignis = austausch.Ziel.rsEreignis;
+  dao::Recordset& Ziel_Ereignis_DS = austausch.Ziel.rsEreignis_DS;
+  dao::Recordset& Ziel_Familie = austausch.Ziel.rsFamilie;
+  dao::Recordset& Ziel_Notiz = austausch.Ziel.rsNotiz;
+  dao::Recordset& Ziel_Namen = austausch.Ziel.rsNamen;
+  dao::Recordset& Ziel_Quellen_DS = austausch.Ziel.rsQuellen_DS;
+  dao::Recordset& Ziel_Bilder = austausch.Ziel.rsBilder;
+  dao::Recordset& Ziel_Ort = austausch.Ziel.rsOrt;
+  dao::Recordset& Ziel_Stichwort = austausch.Ziel.rsStichwort;
+  dao::Recordset& Ziel_Stichwort_DS = austausch.Ziel.rsStichwort_DS;
+  dao::Recordset& Ziel_Ereignisarten = austausch.Ziel_Ereignisarten;
+  dao::Recordset& Ziel_Adressen = austausch.Ziel.rsAdressen;
+  dao::Recordset& Ziel_Adressen_DS = austausch.Ziel.rsAdressen_DS;
+  dao::Recordset& Ziel_Version = austausch.Ziel.rsVersion;
+  Zuordnungstabelle& Zuordnung = austausch.Zuordnung;
   std::array<QString, 11> Grundabfrage;  // the base query of each Datengrid
   QStringList Filtertext;
   bool Daten_geaendert = false;  // the person choice changed since the last scan
@@ -98,8 +114,14 @@ class Auswahl : public forms::Form {
   // --- Operations ---
 
   // Opens the host's current database as the source, or the sample database when there is
-  // none; from then on the database layer's state means the source.
+  // none, once at the start; from then on the database layer's state means the source.
   void Quelle_oeffnen();
+
+  // The target's names of a status, a note and a place by key, as the source's grids show
+  // theirs; empty for a key that finds nothing.
+  dao::Value Statuszeigen2(const dao::Value& Index);
+  dao::Value Notizzeigen2(const dao::Value& Index);
+  QString Ortzeigen2(const dao::Value& Index);
 
   // Lays out the controls of page 1 to 4 from the window's size; another page does nothing.
   void tabrefresh(qint16 seite);
@@ -157,9 +179,13 @@ class Auswahl : public forms::Form {
   void Filterereignisse_verbinden();
   void Zielwahl_verbinden();   // the target's controls
   void Zuordnung_verbinden();  // the merge buttons
-  // The file click; the reopening after a backup copy keeps the key map.
-  void Ziel_waehlen(bool nach_Sicherung);
+  // The file click: the chosen file becomes the target, with an empty key map.
+  void Ziel_waehlen();
   void Zielauswahl_zeigen();  // the file list shows the target in use again
+  // Opens the chosen file as the target; false, with the target closed and the user told,
+  // when it is refused or another file came up in its place.
+  bool Ziel_oeffnen(const QString& ordner, const QString& datei);
+  void Ziel_verworfen(const QString& meldung);  // no target in use, and the user told why
   void Ziel_schliessen();
   void Verfasser_ergaenzen();  // a new, empty target takes the user's data from "reg.dat"
   void Verfasser_zeigen();

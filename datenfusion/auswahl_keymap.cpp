@@ -2,18 +2,11 @@
 // target record beside it; released, the record is created new again when it stays chosen.
 #include "datenfusion/auswahl.h"
 
-#include "database/datenbankmodul_50.h"
-
-#include <iterator>
+#include "datenfusion/datensatzarten.h"
 
 using namespace Qt::StringLiterals;
-namespace db = Datenbankmodul_50;
 
 namespace {
-
-// The source tables of the page-3 tabs 1 to 8, in tab order.
-dao::Recordset* const kReitertabellen[] = {&db::rsEreignis, &db::rsNamen, &db::rsOrt,   &db::rsDokument,
-                                           &db::rsAdressen, &db::rsBilder, &db::rsNotiz, &db::rsStichwort};
 
 qint64 Counter_der_Zeile(const controls::Grid& grid) {
   return Zuordnungstabelle::Counter_aus(grid.Value(grid.Row(), u"Counter"_s).toDouble());
@@ -29,11 +22,12 @@ void Auswahl::verschmelzencmd_Click(int index) {
   // Page 2 pairs the source persons with the similar target persons; page 3 the records of
   // the selected tab with the similar target records of their kind.
   const int reiter = sevTab->SelectedTab();
-  if (index != 0 && (reiter < 1 || reiter > static_cast<int>(std::size(kReitertabellen)))) return;
-  const int fach = index == 0 ? 1 : reiter + 2;
-  controls::Grid& quelle = Datengrid[index == 0 ? 0 : reiter + 2];
+  if (index != 0 && (reiter < 1 || reiter > static_cast<int>(Datensatzarten::Seite3().size()))) return;
+  const Datensatzarten::Art& art = index == 0 ? Datensatzarten::Personen() : Datensatzarten::von_Reiter(reiter);
+  const int fach = art.fach;
+  controls::Grid& quelle = Datengrid[art.grid];
   controls::Grid& aehnliche = Datengrid[index == 0 ? 1 : 2];
-  dao::Recordset& tabelle = index == 0 ? db::rsDaten : *kReitertabellen[reiter - 1];
+  dao::Recordset& tabelle = art.Quelle();
   controls::Command& knopf = verschmelzencmd[index];
 
   if (knopf.Value()) {
@@ -51,6 +45,8 @@ void Auswahl::verschmelzencmd_Click(int index) {
       tabelle.edit();
       tabelle.setValue(u"Druck"_s, true);
       tabelle.update();
+      // The grid keeps its own copy of the rows: the tick shows at once, not at the next binding.
+      if (quelle.GetCol(u"Druck"_s) != 0) quelle.setValue(quelle.Row(), u"Druck"_s, true);
     }
     quelle.Refresh();
     aehnliche.Refresh();

@@ -4,6 +4,7 @@
 #include "datenfusion/aehnlichkeit.h"
 #include "datenfusion/allgemein.h"
 #include "datenfusion/auswahl.h"
+#include "datenfusion/datensatzarten.h"
 #include "datenfusion/grid_columns.h"
 
 #include "database/datenbankmodul_50.h"
@@ -77,11 +78,12 @@ void Auswahl::personenliste_refresh() {
 }
 
 void Auswahl::Seite3_Listen_aufbauen() {
-  for (int index = 3; index <= 10; ++index) {
-    Liste_binden(index, Listen::Grundabfrage(Listen::Liste_von(index)));
-    Liste_filtern(index);
-    if (index - 3 < static_cast<int>(std::size(kFortschritt))) {
-      Fortschritt[0].setValue(kFortschritt[index - 3]);
+  for (const Datensatzarten::Art& art : Datensatzarten::Seite3()) {
+    Liste_binden(art.grid, Listen::Grundabfrage(art.Spalten()));
+    Liste_filtern(art.grid);
+    const int stufe = art.reiter - 1;
+    if (stufe < static_cast<int>(std::size(kFortschritt))) {
+      Fortschritt[0].setValue(kFortschritt[stufe]);
       Fortschrittframe[0].Refresh();
     }
   }
@@ -109,11 +111,11 @@ void Auswahl::Datengrid_RowChange(int index, int zeile) {
 }
 
 void Auswahl::Personen_RowChange(int zeile) {
-  const controls::Grid& quelle = Datengrid[0];
+  const Datensatzarten::Art& personen = Datensatzarten::Personen();
+  const controls::Grid& quelle = Datengrid[personen.grid];
   controls::Grid& aehnliche = Datengrid[1];
-  const auto zelle = [&](const QString& key) { return zeile >= 1 ? quelle.Value(zeile, key) : dao::Value(); };
-  const QString bedingung = Aehnlichkeit::Personenbedingung(zelle(u"SURN"_s), zelle(u"GIVN"_s),
-                                                            zelle(u"Gjahr"_s), zelle(u"Sjahr"_s));
+  const QString bedingung = personen.bedingung(
+      [&](const QString& key) { return zeile >= 1 ? quelle.Value(zeile, key) : dao::Value(); });
   dao::Recordset zeilen = Zieldatenbank.openRecordset(Grundabfrage[1] + u" WHERE "_s + bedingung);
   aehnliche.LockUpdate(true);
   aehnliche.setRecordset(zeilen);
@@ -122,7 +124,7 @@ void Auswahl::Personen_RowChange(int zeile) {
   aehnliche.Refresh();
   zeilen.close();
 
-  Partner_vorwaehlen(0, Datengrid[0], zeile, 1);
+  Partner_vorwaehlen(0, quelle, zeile, personen.fach);
 }
 
 void Auswahl::Aehnliche_RowChange(int index, int zeile) {

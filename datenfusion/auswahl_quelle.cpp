@@ -1,5 +1,5 @@
-// The source: the host's current database, opened at the start and again after each target
-// open, its person flags set back at the start, and the check of the host's own marks.
+// The source: the host's current database, opened once at the start into the database
+// layer's state, its person flags set back at the start, and the check of the host's own marks.
 #include "datenfusion/auswahl.h"
 
 #include "database/datenbankmodul_50.h"

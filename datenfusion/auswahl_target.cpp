@@ -5,6 +5,7 @@
 
 #include "database/datenbankmodul_50.h"
 #include "platform/dao/engine.h"
+#include "platform/dao/error.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/errors.h"
@@ -18,11 +19,9 @@
 #include "runtime/sprachemodul.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 namespace db = Datenbankmodul_50;
@@ -33,23 +32,6 @@ const QString kKopie = u"Kopie"_s;
 const QString kSicherungsendung = u"_Backup"_s;
 const QString kVorlage = u"KV.MDB"_s;
 const QString kEndung = u".KV5"_s;
-
-// Each target member is a second handle to what the open routine made for the target.
-struct Zieltabelle {
-  dao::Recordset Auswahl::*ziel;
-  dao::Recordset* modul;
-};
-const Zieltabelle kZieltabellen[] = {
-    {&Auswahl::Ziel_Daten, &db::rsDaten},           {&Auswahl::Ziel_Daten_DS, &db::rsDaten_DS},
-    {&Auswahl::Ziel_Status, &db::rsStatus},         {&Auswahl::Ziel_Dokument, &db::rsDokument},
-    {&Auswahl::Ziel_Ereignis, &db::rsEreignis},     {&Auswahl::Ziel_Ereignis_DS, &db::rsEreignis_DS},
-    {&Auswahl::Ziel_Familie, &db::rsFamilie},       {&Auswahl::Ziel_Notiz, &db::rsNotiz},
-    {&Auswahl::Ziel_Namen, &db::rsNamen},           {&Auswahl::Ziel_Quellen_DS, &db::rsQuellen_DS},
-    {&Auswahl::Ziel_Bilder, &db::rsBilder},         {&Auswahl::Ziel_Ort, &db::rsOrt},
-    {&Auswahl::Ziel_Stichwort, &db::rsStichwort},   {&Auswahl::Ziel_Stichwort_DS, &db::rsStichwort_DS},
-    {&Auswahl::Ziel_Ereignisarten, &db::rsEreignisarten}, {&Auswahl::Ziel_Adressen, &db::rsAdressen},
-    {&Auswahl::Ziel_Adressen_DS, &db::rsAdressen_DS}, {&Auswahl::Ziel_Version, &db::rsVersion},
-};
 
 // The rows of the author data: label text and field of the `Version` row.
 struct Verfasserzeile {
@@ -71,21 +53,13 @@ QString mit_Datei(const QString& text, const QString& datei) {
   return meldung.replace(u"###"_s, datei);
 }
 
-// The same file under two names: a link, a doubled separator, "." and ".." parts.
-bool gleiche_Datei(const QString& a, const QString& b) {
-  struct stat sa{}, sb{};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // Whether the file, or the ".KV5" copy that an old ".KV" file gets, is the source: by name
 // without regard to case, or as the same file on disk.
 bool ist_Quelle(const QString& pfad) {
   if (!db::aktuelleDatenbank.isValid()) return false;
   const QString quelle = db::aktuelleDatenbank.name();
   for (const QString& name : {pfad, pfad + u'5'})
-    if (name.compare(quelle, Qt::CaseInsensitive) == 0 || gleiche_Datei(name, quelle)) return true;
+    if (name.compare(quelle, Qt::CaseInsensitive) == 0 || os::sameFile(name, quelle)) return true;
   return false;
 }
 
@@ -104,7 +78,7 @@ void Auswahl::Zielwahl_verbinden() {
   // else may start then.
   Datei_Click = [this] {
     forms::BusyGuard beschaeftigt(*this);
-    if (beschaeftigt) Ziel_waehlen(false);
+    if (beschaeftigt) Ziel_waehlen();
     else if (!Zielwahl_laeuft) Zielauswahl_zeigen();  // the open's own changes of the list stand
   };
   Verzeichnis->Change = [this] { Verzeichnis_Change(); };
@@ -113,7 +87,7 @@ void Auswahl::Zielwahl_verbinden() {
                        [this](int index, const QString& key) { Coolbar_Datengrid_ButtonClick(index, key); });
 }
 
-void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
+void Auswahl::Ziel_waehlen() {
   if (Datei->ListIndex() < 0) return;
   // The user's clicks in the list wait until the target is open.
   const bool frei = Datei->Enabled();
@@ -133,37 +107,16 @@ void Auswahl::Ziel_waehlen(bool nach_Sicherung) {
     Meldung(Sprachemodul::Text_holen(u"1219 Die gewählte Zieldatenbank ist mit der Quellendatenbank identisch. "
                                      u"Ein Export ist nicht notwendig."_s),
             64);
-    Datei->setListIndex(-1);
+    // The refused entry must not look chosen beside the author data of the target in use.
+    Zielauswahl_zeigen();
   } else {
     Daten_geaendert = true;
     Datenbankpfad[2] = pfad;
-    bool geoeffnet = false;
-    if (os::fileExists(pfad)) {
-      if (!nach_Sicherung) Zuordnung.leeren();
-      Ziel_schliessen();
-      QString o = ordner, d = datei;
-      Add_in_50::Addinpfad = Add_in_50::Programmpfad;
-      db::Datenbank_oeffnen(o, d, 0);
-      Add_in_50::Addinpfad = forms::App::Path();
-      // The open routine puts the sample in place of a file that went away meanwhile.
-      geoeffnet = gleiche_Datei(db::aktuelleDatenbank.name(), pfad) ||
-                  gleiche_Datei(db::aktuelleDatenbank.name(), pfad + u'5');
-      if (geoeffnet) {
-        Zieldatenbank = {};
-        Zieldatenbank = db::aktuelleDatenbank;
-        for (const Zieltabelle& t : kZieltabellen) this->*t.ziel = *t.modul;
-        Verfasser_ergaenzen();
-        Verfasser_zeigen();
-      }
-      Quelle_oeffnen();
-      if (geoeffnet) personenliste_refresh();
-    }
-    if (!geoeffnet) {
-      // No target stays in use that the user did not choose.
-      Ziel_schliessen();
-      Datenbankpfad[2].clear();
-      Meldung(mit_Datei(u"90530 Die Datei ### ist nicht mehr vorhanden."_s, pfad), 48);
-      Datei->setListIndex(-1);
+    Zuordnung.leeren();
+    if (Ziel_oeffnen(ordner, datei)) {
+      Verfasser_ergaenzen();
+      Verfasser_zeigen();
+      personenliste_refresh();
     }
   }
   sevWizard->setNextEnabled(Datei->ListIndex() >= 0);
@@ -183,11 +136,28 @@ void Auswahl::Zielauswahl_zeigen() {
   Datei->setListIndex(eintrag);
 }
 
-void Auswahl::Ziel_schliessen() {
-  if (Zieldatenbank.isValid()) Zieldatenbank.close();
-  Zieldatenbank = {};
-  for (const Zieltabelle& t : kZieltabellen) this->*t.ziel = {};
+bool Auswahl::Ziel_oeffnen(const QString& ordner, const QString& datei) {
+  QString o = ordner, d = datei;
+  try {
+    austausch.Ziel_oeffnen(o, d);
+  } catch (const dao::Error& fehler) {
+    // A file gone or of an older structure is refused with its message; the user chooses again.
+    if (fehler.number() != kDatei_fehlt && fehler.number() != Datenbankmodul_50::kAelterer_Aufbau) throw;
+    Ziel_verworfen(fehler.description());
+    return false;
+  }
+  return true;
 }
+
+void Auswahl::Ziel_verworfen(const QString& meldung) {
+  // No target stays in use that the user did not choose.
+  Ziel_schliessen();
+  Datenbankpfad[2].clear();
+  Meldung(meldung, 48);
+  Datei->setListIndex(-1);
+}
+
+void Auswahl::Ziel_schliessen() { austausch.Ziel_schliessen(); }
 
 void Auswahl::Verfasser_ergaenzen() {
   if (Ziel_Daten.recordCount() != 0) return;
@@ -259,7 +229,7 @@ void Auswahl::Neue_DB_Click() {
         Meldung(Sprachemodul::Text_holen(1219), 64);
         continue;
       }
-      if (Zieldatenbank.isValid() && gleiche_Datei(neu, Zieldatenbank.name())) {
+      if (Zieldatenbank.isValid() && os::sameFile(neu, Zieldatenbank.name())) {
         Meldung(mit_Datei(u"90532 Die Datei ### ist als Zieldatenbank geöffnet und kann nicht ersetzt werden."_s, neu), 48);
         continue;
       }
@@ -305,10 +275,9 @@ void Auswahl::Sicherungskopie() {
   // Also run inside the transfer, which holds the form busy already.
   forms::BusyGuard beschaeftigt(*this);
   const QString ziel = Zieldatenbank.name();
-  const QString kopie = ziel + kSicherungsendung;
-  // A complete, consistent image of the open target; an older copy goes only when it is done.
+  QString kopie = ziel + kSicherungsendung;
   try {
-    dao::engine().copyDatabase(ziel, kopie);
+    kopie = austausch.Sicherungskopie_anlegen();
   } catch (const os::Error& fehler) {
     Meldung(mit_Datei(u"90533 Die Kopie ### der Zieldatenbank konnte nicht angelegt werden: "_s, kopie) +
                 fehler.text(),
@@ -316,9 +285,10 @@ void Auswahl::Sicherungskopie() {
     return;
   }
   Sicherungsziel = ziel;
-  Ziel_schliessen();
-  forms::DoEvents();
-  Ziel_waehlen(true);
+  // What the file click shows of a target it opens, with the key map kept.
+  Daten_geaendert = true;
+  Verfasser_zeigen();
+  personenliste_refresh();
 
   const QString text = mit_Datei(u"1226 Eine Kopie der Zieldatenbank wurde angelegt: ###"_s, kopie);
   Protokoll->setText(u"\r\n\r\n"_s + text);

@@ -113,10 +113,17 @@ int Workspace::index() const {
   return impl_->index;
 }
 
+namespace {
+qint64 databasesOpened = 0;
+}
+
 Database Workspace::openDatabase(const QString& path, bool exclusive, bool readOnly) {
   if (!impl_) raise(err::ObjectNotSet);
+  ++databasesOpened;
   return Database(DatabaseImpl::open(impl_, path, exclusive, readOnly));
 }
+
+qint64 Engine::databasesOpened() const { return ::dao::databasesOpened; }
 
 Database Workspace::createDatabase(const QString& path) {
   if (!impl_) raise(err::ObjectNotSet);

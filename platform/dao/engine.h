@@ -75,6 +75,10 @@ class Engine {
   // calls it where other processes shall have their turn.
   void releaseReadLocks();
 
+  // How many times a database was opened in this process (failed attempts included), so that
+  // a caller can tell how much work a step did.
+  qint64 databasesOpened() const;
+
  private:
   Engine();
   std::shared_ptr<WorkspaceImpl> default_;

@@ -20,6 +20,8 @@ void setProgramFolder(const QString& folder);  // empty restores the real one
 
 bool fileExists(const QString& path);    // an existing file, not a folder
 bool folderExists(const QString& path);  // an existing folder
+// Whether both names lead to one existing file: a link, a doubled separator, "." and "..".
+bool sameFile(const QString& a, const QString& b);
 
 // "\" becomes "/"; nothing else changes.
 QString hostPath(const QString& path);

@@ -16,7 +16,7 @@ namespace db = Datenbankmodul_50;
 
 void reset_database() {
   db::Datenbanken_schliessen({});
-  for (const db::Tabellensatz& satz : db::Tabellensaetze()) *satz.recordset = {};
+  for (const db::Tabellensatz& satz : db::Tabellensaetze()) satz.modul() = {};
   db::aktuelleDatenbank = {};
   for (const Datenbankschema::SideDatabase& seite : Datenbankschema::sideDatabases())
     db::Datenbank_von(seite.database) = {};

@@ -49,6 +49,9 @@ TEST_F(Oeffnen, OldAndWrongFileNames) {
       {"current name missing", {}, u"fehlt.KV5"_s, {}, 12},
       {"another extension", {{u"familie.mdb"_s, Inhalt::Beispiel}}, u"familie.mdb"_s, {}, 12},
       {"KV5 without its dot", {{u"familieKV5"_s, Inhalt::Beispiel}}, u"familieKV5"_s, {}, 12},
+      // The host writes names in any case; the file is taken as the disk spells it.
+      {"a name in another case", {{u"Familie.KV5"_s, Inhalt::Beispiel}}, u"familie.kv5"_s, u"Familie.KV5"_s, 12},
+      {"an old name in another case", {{u"Alt.KV"_s, Inhalt::Beispiel}}, u"alt.kv"_s, u"Alt.KV5"_s, 12},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -198,7 +201,7 @@ TEST_F(Oeffnen, EveryRecordsetIsOpenOnItsTable) {
   oeffnen(familien(), u"a.KV5"_s);
   ASSERT_EQ(db::Tabellensaetze().size(), 30u);
   for (const db::Tabellensatz& satz : db::Tabellensaetze()) {
-    const dao::Recordset& rs = *satz.recordset;
+    const dao::Recordset& rs = satz.modul();
     const QString tabelle = satz.tabelle.isEmpty()   ? u"Deutsch"_s
                             : satz.ersatz.isEmpty() ? satz.tabelle.toString()
                                                     : satz.ersatz.toString();

@@ -3,6 +3,7 @@
 #include "database/datenbankmodul_50.h"
 #include "database/ereignis_ehepartner.h"
 #include "database/spaltenanzeige.h"
+#include "hostkit/host_databases.h"
 #include "tests/database/host_database.h"
 #include "tests/support/qt_printers.h"
 
@@ -14,42 +15,51 @@ namespace modul = Datenbankmodul_50;
 
 namespace {
 
+using modul::Hostdatenbank;
+
+// The rows every look-up reads: key 7 holds a name with blanks around it, key 8 a Null name.
+struct Zeile {
+  const char16_t *table, *field, *name;
+};
+constexpr Zeile kZeilen[] = {{u"Status", u"Namen", u" ledig "},   {u"Notiz", u"Name", u" Brief "},
+                             {u"Ort", u"Name", u" Berlin "},      {u"Stichwort", u"Stichwort", u" Krieg "},
+                             {u"Dokument", u"Listentext", u" Taufbuch "}};
+
+void Zeilen_schreiben(const dao::Database& db, int key, bool mit_Namen) {
+  for (const Zeile& r : kZeilen) {
+    const QString insert =
+        u"INSERT INTO %1 (Counter, %2) VALUES (?, ?)"_s.arg(QStringView(r.table), QStringView(r.field));
+    db.execute(insert, {key, mit_Namen ? dao::Value(QString::fromUtf16(r.name)) : dao::Value()});
+  }
+}
+
 class Nachschlagen : public database_test::HostDatabase {
  protected:
   Nachschlagen() {
-    // Key 7 holds a name with blanks around it, key 8 a Null name.
-    const struct {
-      const char16_t *table, *field, *name;
-    } rows[] = {{u"Status", u"Namen", u" ledig "},   {u"Notiz", u"Name", u" Brief "},
-                {u"Ort", u"Name", u" Berlin "},      {u"Stichwort", u"Stichwort", u" Krieg "},
-                {u"Dokument", u"Listentext", u" Taufbuch "}};
-    for (const auto& r : rows) {
-      const QString insert = u"INSERT INTO %1 (Counter, %2) VALUES (?, ?)"_s.arg(
-          QStringView(r.table), QStringView(r.field));
-      db.execute(insert, {7, QString::fromUtf16(r.name)});
-      db.execute(insert, {8, dao::Value()});
-    }
+    Zeilen_schreiben(db, 7, true);
+    Zeilen_schreiben(db, 8, false);
   }
 };
 
 struct LookUp {
   const char* name;
-  std::function<dao::Value(const dao::Value&)> call;
-  dao::Recordset* table;
+  std::function<dao::Value(Hostdatenbank&, const dao::Value&)> call;
+  dao::Recordset Hostdatenbank::*table;
   dao::Value found;      // for key 7
   dao::Value nullName;   // for key 8
 };
 
 std::vector<LookUp> lookUps() {
-  const auto text = [](QString (*f)(const dao::Value&)) {
-    return [f](const dao::Value& key) { return dao::Value(f(key)); };
+  const auto text = [](QString (*f)(Hostdatenbank&, const dao::Value&)) {
+    return [f](Hostdatenbank& stand, const dao::Value& key) { return dao::Value(f(stand, key)); };
   };
+  using Wert = dao::Value (*)(Hostdatenbank&, const dao::Value&);
   return {
-      {"Statuszeigen", Spaltenanzeige::Statuszeigen, &modul::rsStatus, u" ledig "_s, {}},
-      {"Notizzeigen", Spaltenanzeige::Notizzeigen, &modul::rsNotiz, u" Brief "_s, {}},
-      {"Ortzeigen", text(Spaltenanzeige::Ortzeigen), &modul::rsOrt, u"Berlin"_s, u""_s},
-      {"Stichwortzeigen", text(Spaltenanzeige::Stichwortzeigen), &modul::rsStichwort, u"Krieg"_s, u""_s},
-      {"Dokumentzeigen", text(Spaltenanzeige::Dokumentzeigen), &modul::rsDokument, u"Taufbuch"_s, u""_s},
+      {"Statuszeigen", Wert(Spaltenanzeige::Statuszeigen), &Hostdatenbank::rsStatus, u" ledig "_s, {}},
+      {"Notizzeigen", Wert(Spaltenanzeige::Notizzeigen), &Hostdatenbank::rsNotiz, u" Brief "_s, {}},
+      {"Ortzeigen", text(Spaltenanzeige::Ortzeigen), &Hostdatenbank::rsOrt, u"Berlin"_s, u""_s},
+      {"Stichwortzeigen", text(Spaltenanzeige::Stichwortzeigen), &Hostdatenbank::rsStichwort, u"Krieg"_s, u""_s},
+      {"Dokumentzeigen", text(Spaltenanzeige::Dokumentzeigen), &Hostdatenbank::rsDokument, u"Taufbuch"_s, u""_s},
   };
 }
 
@@ -58,19 +68,36 @@ TEST_F(Nachschlagen, EveryLookUpFindsItsNameByKeyAndAnEmptyTextWithoutARow) {
                                 dao::Value(u"abc"_s), dao::Value(u"7,5"_s)};
   for (const LookUp& l : lookUps()) {
     SCOPED_TRACE(l.name);
-    l.table->setIndex({});
-    EXPECT_EQ(l.call(dao::Value(7)), l.found);
-    EXPECT_EQ(l.table->index(), u"Counter"_s);
+    Hostdatenbank& stand = modul::Modulstand;
+    (stand.*l.table).setIndex({});
+    EXPECT_EQ(l.call(stand, dao::Value(7)), l.found);
+    EXPECT_EQ((stand.*l.table).index(), u"Counter"_s);
     // A grid hands over its cell's text.
-    EXPECT_EQ(l.call(dao::Value(u"7"_s)), l.found);
-    EXPECT_EQ(l.call(dao::Value::fromCurrency(7)), l.found);
+    EXPECT_EQ(l.call(stand, dao::Value(u"7"_s)), l.found);
+    EXPECT_EQ(l.call(stand, dao::Value::fromCurrency(7)), l.found);
     // The untrimmed look-ups pass a Null name on; the trimmed ones show an empty text.
-    EXPECT_EQ(l.call(dao::Value(8)), l.nullName);
+    EXPECT_EQ(l.call(stand, dao::Value(8)), l.nullName);
     for (const dao::Value& key : keyless) {
       SCOPED_TRACE(key.debugText().toStdString());
-      EXPECT_EQ(l.call(key), dao::Value(u""_s));
+      EXPECT_EQ(l.call(stand, key), dao::Value(u""_s));
     }
   }
+}
+
+TEST_F(Nachschlagen, EveryLookUpReadsTheHandlesItIsGiven) {
+  hostkit::writeDatabaseFile(familien() + u"/Zweite.KV5"_s, hostkit::writeHostTables);
+  Hostdatenbank zweite;
+  QString ordner = familien(), datei = u"Zweite.KV5"_s;
+  modul::Datenbank_oeffnen(zweite, ordner, datei, 0);
+  Zeilen_schreiben(zweite.Datenbank, 9, true);  // only the second database has key 9
+  for (const LookUp& l : lookUps()) {
+    SCOPED_TRACE(l.name);
+    EXPECT_EQ(l.call(zweite, dao::Value(9)), l.found);
+    EXPECT_EQ(l.call(zweite, dao::Value(7)), dao::Value(u""_s));
+    EXPECT_EQ(l.call(modul::Modulstand, dao::Value(9)), dao::Value(u""_s));
+    EXPECT_EQ(l.call(modul::Modulstand, dao::Value(7)), l.found);
+  }
+  modul::Datenbank_schliessen(zweite);
 }
 
 class Ehepartner : public database_test::HostDatabase {

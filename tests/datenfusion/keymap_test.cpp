@@ -80,10 +80,12 @@ TEST_F(Verschmelzen, PressedMergesTheCurrentPairAndReleasedTakesItBack) {
     const qint64 zielcounter = aehnliche.Value(2, u"Counter"_s).toDouble();
     controls::Command& knopf = form.verschmelzencmd[fall.knopf];
 
+    ASSERT_FALSE(quelle.Value(3, u"Druck"_s).toBool());
     klicken(knopf);
     EXPECT_TRUE(knopf.Value());
     EXPECT_EQ(form.Zuordnung.Eintrag(fall.fach, quellcounter), -zielcounter);
     EXPECT_TRUE(gedruckt(fall.tabelle, quellcounter));
+    EXPECT_TRUE(quelle.Value(3, u"Druck"_s).toBool()) << "the grid shows the tick at once";
     EXPECT_EQ(aehnliche.Tag(), u"2"_s);
     EXPECT_EQ(knopf.Caption(), Sprachemodul::Text_holen(1210));
     EXPECT_TRUE(gleiches_Bild(knopf, u"verschmolzen"_s));
@@ -92,6 +94,7 @@ TEST_F(Verschmelzen, PressedMergesTheCurrentPairAndReleasedTakesItBack) {
     EXPECT_FALSE(knopf.Value());
     EXPECT_EQ(form.Zuordnung.Eintrag(fall.fach, quellcounter), 0);
     EXPECT_TRUE(gedruckt(fall.tabelle, quellcounter));  // the tick stays
+    EXPECT_TRUE(quelle.Value(3, u"Druck"_s).toBool());
     EXPECT_EQ(aehnliche.Tag(), QString());
     EXPECT_EQ(knopf.Caption(), Sprachemodul::Text_holen(1208));
     EXPECT_TRUE(gleiches_Bild(knopf, u"verschmelzen"_s));

@@ -1,6 +1,7 @@
 // The conditions that look for similar records in the target: the texts they write, and what
 // they find in a database whose texts differ only in case or hold pattern characters.
 #include "datenfusion/aehnlichkeit.h"
+#include "datenfusion/datensatzarten.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/sample_family.h"
 #include "hostkit/target_sample.h"
@@ -66,7 +67,7 @@ TEST(Aehnlichkeit, EachKindHasItsCondition) {
   };
   for (const Artfall& f : faelle) {
     const auto feld = [&f](const QString& name) { return f.quelle.value(name); };
-    EXPECT_EQ(Aehnlichkeit::Bedingung(f.grid, feld), f.bedingung) << "grid " << f.grid;
+    EXPECT_EQ(Datensatzarten::von_Grid(f.grid).bedingung(feld), f.bedingung) << "grid " << f.grid;
   }
 }
 
@@ -147,10 +148,10 @@ TEST_F(Abfrage, ConditionsFindTextsOfAnyCaseAndTakePatternCharactersLiterally) {
 
   const QMap<QString, Value> tod{{u"Art"_s, Value::fromInteger(5)}, {u"vjahr"_s, Value::fromInteger(1889)},
                                  {u"vmonat"_s, Value::fromByte(0)}, {u"vtag"_s, Value::fromByte(5)}};
-  EXPECT_EQ(treffer(u"Ereignis"_s, Aehnlichkeit::Bedingung(3, [&](const QString& f) { return tod.value(f); })),
+  EXPECT_EQ(treffer(u"Ereignis"_s, Datensatzarten::von_Grid(3).bedingung([&](const QString& f) { return tod.value(f); })),
             (std::vector<int>{1, 2}));
   const QMap<QString, Value> dokument{{u"Art"_s, Value::fromInteger(2)}, {u"listentext"_s, u"kirchenBuch"_s}};
-  EXPECT_EQ(treffer(u"Dokument"_s, Aehnlichkeit::Bedingung(6, [&](const QString& f) { return dokument.value(f); })),
+  EXPECT_EQ(treffer(u"Dokument"_s, Datensatzarten::von_Grid(6).bedingung([&](const QString& f) { return dokument.value(f); })),
             (std::vector<int>{1, 3}));
 }
 
@@ -168,9 +169,8 @@ TEST(Aehnlichkeit, TheKitsSimilarRecordsArePartnersOfEveryKind) {
   };
   const auto irgendeiner = [&](int grid, const QString& tabelle) {
     for (dao::Recordset r = q.openRecordset(tabelle, dao::RecordsetType::Table); !r.eof(); r.moveNext()) {
-      const QString bedingung = grid == 0 ? Aehnlichkeit::Personenbedingung(r.value(u"SURN"_s), r.value(u"GIVN"_s),
-                                                                            r.value(u"GJahr"_s), r.value(u"SJahr"_s))
-                                          : Aehnlichkeit::Bedingung(grid, [&r](const QString& f) { return r.value(f); });
+      const QString bedingung =
+          Datensatzarten::von_Grid(grid).bedingung([&r](const QString& f) { return r.value(f); });
       if (partner(tabelle, bedingung)) return true;
     }
     return false;

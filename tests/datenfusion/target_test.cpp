@@ -74,10 +74,17 @@ class Zielwahl : public wizard_test::Wizard {
   static QString text(int nummer) { return Sprachemodul::Text_holen(nummer); }
 };
 
-TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
+TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceStaysAsItWas) {
   Auswahl& form = starten();
   form.Daten_geaendert = false;
+  const dao::Database quelle = db::aktuelleDatenbank;
+  const dao::Recordset quellpersonen = db::rsDaten;
+  const qint64 geoeffnet = dao::engine().databasesOpened();
   waehlen(form, kZiel);
+
+  EXPECT_EQ(dao::engine().databasesOpened() - geoeffnet, 1) << "the target, and nothing else";
+  EXPECT_EQ(db::aktuelleDatenbank, quelle);
+  EXPECT_EQ(db::rsDaten, quellpersonen);
 
   EXPECT_EQ(form.Zieldatenbank.name(), daten(kZiel));
   EXPECT_EQ(form.Datenbankpfad[2], daten(kZiel));
@@ -86,8 +93,7 @@ TEST_F(Zielwahl, AChosenFileBecomesTheTargetAndTheSourceIsOpenAgain) {
   EXPECT_EQ(form.Ziel_Version.database(), form.Zieldatenbank);
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
   EXPECT_EQ(db::rsDaten.recordCount(), 12);
-  // The person lists, bound once the source was open again: every source person, and the
-  // target's persons similar to the first.
+  // The person lists: every source person, and the target's persons similar to the first.
   EXPECT_EQ(form.Datengrid[0].Rows(), 12);
   EXPECT_GT(form.Datengrid[1].Cols(), 0);
   EXPECT_TRUE(form.Daten_geaendert);
@@ -200,6 +206,29 @@ TEST_F(Zielwahl, AFileThatWentAwayIsNotOpenedAndNoTargetStays) {
   EXPECT_TRUE(form.Datenbankpfad[2].isEmpty());
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
   EXPECT_FALSE(QFile::exists(weg));
+}
+
+TEST_F(Zielwahl, ATargetOfAnOlderStructureIsRefusedWithItsMessage) {
+  Auswahl& form = starten();
+  waehlen(form, kZiel);
+  const QString alt = daten(u"Alt.KV5"_s);
+  kopieren(daten(kZiel), alt);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt);
+    datei.renameTableDef(u"Notiz"_s, u"Referenz"_s);
+    datei.close();
+  }
+  bestaetigen();
+  waehlen(form, u"Alt.KV5"_s);
+
+  ASSERT_EQ(meldungen().size(), 1);
+  EXPECT_TRUE(meldungen()[0].startsWith(text(db::kAelterer_Aufbau).replace(u"###"_s, alt))) << meldungen()[0].toStdString();
+  EXPECT_TRUE(beendet.empty()) << "the program goes on";
+  EXPECT_EQ(form.Datei->ListIndex(), -1);
+  EXPECT_FALSE(form.sevWizard->NextEnabled());
+  EXPECT_FALSE(form.Zieldatenbank.isValid());
+  EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
+  EXPECT_EQ(db::rsDaten.recordCount(), 12);
 }
 
 TEST_F(Zielwahl, AFolderTextThatNamesNoFolderEmptiesTheListAndIsNotKept) {
@@ -433,6 +462,10 @@ TEST_F(Zielwahl, TheBackupCopyKeepsTheKeyMapAndIsOfferedOncePerOpening) {
   EXPECT_EQ(meldungen(), QStringList{text(1219)});
   EXPECT_TRUE(form.Coolbar_Datengrid[3].button(u"Kopie"_s).Enabled());
   EXPECT_EQ(form.Zuordnung.Eintrag(1, 9), -3);
+  // The list shows the target in use again, not the refused entry.
+  EXPECT_EQ(form.Datei->FileName(), kZiel);
+  EXPECT_TRUE(form.sevWizard->NextEnabled());
+  form.Datei->setListIndex(-1);
   waehlen(form, kZiel);
   EXPECT_EQ(form.Zuordnung.Eintrag(1, 9), 0);
   EXPECT_EQ(form.Zuordnung.Grenze(), 0);
