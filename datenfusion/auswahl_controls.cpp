@@ -2,6 +2,7 @@
 // the items that the table cannot carry: bar buttons, tabs, their menus and pictures.
 #include "datenfusion/auswahl.h"
 
+#include "datenfusion/datensatzarten.h"
 #include "datenfusion/reiterbilder.h"
 #include "platform/forms/screen.h"
 
@@ -55,7 +56,7 @@ forms::Control& element(Auswahl& form, forms::Parent parent, const Steuerelement
   return (form.*Feld).load(parent, s.index);
 }
 
-// The tabs of page 3, one per record kind; tab n carries Datengrid(n + 2).
+// The tabs of page 3, one per record kind, each carrying the grid of its kind.
 const char16_t* const kReiter[] = {
     u"2050 Ereignisse", u"6321 Namen",  u"4114 Orte",    u"4111 Dokumente",
     u"4115 Adressen",   u"2151 Bilder", u"4112 Notizen", u"620 Stichwörter",
@@ -147,8 +148,8 @@ const std::vector<Steuerelement>& steuerelemente() {
     t.push_back({reiterleiste, u"sevTab", -1, seite(3), Rechteck{40, 40, 9955, 3003},
                  {{"MultiRow", true}, {"MinTabWidth", 110}}});
     t.push_back({element<Grid, &A::Datengrid>, u"Datengrid", 2, seite(3), Rechteck{60, 3043, 9905, 1122}, {}});
-    for (int tab = 1; tab <= 8; ++tab)
-      t.push_back({element<Grid, &A::Datengrid>, u"Datengrid", tab + 2, reiter(tab),
+    for (const Datensatzarten::Art& art : Datensatzarten::Seite3())
+      t.push_back({element<Grid, &A::Datengrid>, u"Datengrid", art.grid, reiter(art.reiter),
                    Rechteck{20, 600, 9875, 2343}, {}});
     t.push_back({element<Command, &A::verschmelzencmd>, u"verschmelzencmd", 1, seite(3),
                  Rechteck{80, 3043, 1700, 300}, {{"Caption", u"1208 verschmelzen"_s}, {"CheckButton", true}}});

@@ -1,6 +1,7 @@
 // The window's minimum size and the layout of the current page, done once, half a second
 // after the window was resized, and never inside the resize itself.
 #include "datenfusion/auswahl.h"
+#include "datenfusion/datensatzarten.h"
 
 #include "database/datenbankmodul_50.h"
 #include "platform/forms/app.h"
@@ -135,7 +136,7 @@ void Auswahl::Seite3_anordnen(double W, double H) {
   sevTab->Move(40, 40, W - 240, rasterhoehe(H));
 
   const int k = sevTab->SelectedTab();
-  controls::Grid& liste = Datengrid[k + 2];
+  controls::Grid& liste = Datengrid[Datensatzarten::von_Reiter(k).grid];
   const double reiterzeile = sevTab->TabRowHeight() * forms::Screen::TwipsPerPixelY();
   liste.LockUpdate(true);
   liste.setCaption(beschriftung(kQuellliste, Dateiname(Datenbankmodul_50::aktuelleDatenbank)));

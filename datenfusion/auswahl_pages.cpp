@@ -1,6 +1,7 @@
 // What the wizard does when a page is entered, the check of the host's marks on pages 2 and
 // 3, the tab click of page 3 and the percentage beside the progress bars.
 #include "datenfusion/auswahl.h"
+#include "datenfusion/datensatzarten.h"
 
 #include "platform/forms/program.h"
 #include "runtime/sprachemodul.h"
@@ -47,8 +48,7 @@ void Auswahl::sevWizard_PageChange(int alte_seite, int neue_seite) {
 void Auswahl::sevTab_TabClick() {
   tabrefresh(static_cast<qint16>(sevWizard->CurrentPage()));
   // A list without rows has no row 1.
-  controls::Grid& liste = Datengrid[sevTab->SelectedTab() + 2];
-  forms::ignoreErrors([&] { liste.setRow(1); });
+  forms::ignoreErrors([&] { Datengrid[Datensatzarten::von_Reiter(sevTab->SelectedTab()).grid].setRow(1); });
 }
 
 void Auswahl::Fortschritt_Change(int, int wert) {

@@ -2,6 +2,7 @@
 // made from the template, the author data of a new target, the folder text, and the backup
 // copy of page 4 with the key map it keeps.
 #include "database/datenbankmodul_50.h"
+#include "database/spaltenanzeige.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -145,6 +146,24 @@ TEST_F(Zielwahl, PageOneShowsTheChosenTargetsAuthorData) {
 }
 
 // The source under another name is still the source: refused with 1219, nothing selected.
+TEST_F(Zielwahl, TheTargetsLookUpsReadTheTarget) {
+  Auswahl& form = starten();
+  waehlen(form, kZiel);
+  for (const auto& [tabelle, feld] : {std::pair{u"Status"_s, u"Namen"_s}, {u"Notiz"_s, u"Name"_s}, {u"Ort"_s, u"Name"_s}})
+    form.Zieldatenbank.execute(u"INSERT INTO %1 (Counter, %2) VALUES (777, ' im Ziel ')"_s.arg(tabelle, feld));
+  const dao::Value schluessel(u"777"_s);
+  EXPECT_EQ(form.Statuszeigen2(schluessel), dao::Value(u" im Ziel "_s));
+  EXPECT_EQ(form.Notizzeigen2(schluessel), dao::Value(u" im Ziel "_s));
+  EXPECT_EQ(form.Ortzeigen2(schluessel), u"im Ziel"_s);
+  // The source has no such rows.
+  EXPECT_EQ(Spaltenanzeige::Statuszeigen(schluessel), dao::Value(u""_s));
+  EXPECT_EQ(Spaltenanzeige::Ortzeigen(schluessel), QString());
+  for (const dao::Value& ohne : {dao::Value(0), dao::Value(), dao::Value(u"abc"_s)}) {
+    EXPECT_EQ(form.Statuszeigen2(ohne), dao::Value(u""_s));
+    EXPECT_EQ(form.Ortzeigen2(ohne), QString());
+  }
+}
+
 TEST_F(Zielwahl, TheSourceUnderAnotherNameIsRefused) {
   struct Fall {
     const char* name;
