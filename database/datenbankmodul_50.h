@@ -101,7 +101,8 @@ dao::Database& Datenbank_von(Datenbankschema::Database datenbank);
 
 // Opens the host database Ordner/Datei with its side databases and recordsets and brings it
 // to the current structure. Mode -1 is the host program's own start (maintenance of the file
-// first); every other caller passes 0. An old ".KV" name is copied to ".KV5"; a missing file
+// first); every other caller passes 0. The file is found without regard to case, as the host
+// writes its names in any case. An old ".KV" name is copied to ".KV5"; a missing file
 // or one without the ".KV5" extension is reported and the sample database opened instead.
 // Ordner and Datei come back as the folder and file that were opened. Every failure of the
 // engine reaches the caller.
@@ -109,8 +110,8 @@ void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus);
 
 // The same open into another set of handles, leaving the module state as it is: the host
 // database and its own tables are opened into `stand`; the side databases are those the
-// module state has open already (opened once per program run) and are not opened again.
-// Error 3420 when no side database is open yet.
+// module state has open already (opened once per program run) and are not opened again; the
+// event-type completion reads the master table there.
 void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus);
 // Closes the host database of the set and empties every handle.
 void Datenbank_schliessen(Hostdatenbank& stand);
