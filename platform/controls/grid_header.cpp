@@ -1,6 +1,7 @@
 #include "platform/controls/grid_header.h"
 
 #include "platform/controls/grid.h"
+#include "platform/controls/grid_filter_popup.h"
 #include "platform/controls/grid_view.h"
 #include "platform/forms/program.h"
 #include "platform/forms/screen.h"
@@ -288,11 +289,8 @@ void GridHeader::openFilterList(int column) {
   auto entries = std::make_shared<std::vector<GridFilterList::Entry>>(
       own ? grid_.ownFilterEntries(column) : list.entries(kind));
 
-  auto* popup = new QTreeWidget(this);
-  popup->setWindowFlags(Qt::Popup);
-  popup->setAttribute(Qt::WA_DeleteOnClose);
-  popup->setHeaderHidden(true);
-  popup->setRootIsDecorated(false);
+  const QRect arrow = arrowRect(cell);
+  auto* popup = new GridFilterPopup(this, QRect(viewport()->mapToGlobal(arrow.topLeft()), arrow.size()));
   popup->setColumnCount(kind == GridFilterList::kQuery ? std::max(list.columnCount(), 1) : 1);
   for (size_t i = 0; i < entries->size(); ++i) {
     auto* item = new QTreeWidgetItem(popup);
