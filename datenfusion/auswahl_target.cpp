@@ -109,6 +109,9 @@ void Auswahl::Zielwahl_verbinden() {
     else if (!Zielwahl_laeuft) Zielauswahl_zeigen();  // the open's own changes of the list stand
   };
   Verzeichnis->Change = [this] { Verzeichnis_Change(); };
+  Verzeichnis->ButtonClick = [this] {
+    if (auto ordner = forms::dialogs().folderDialog({{}, Verzeichnis->Text()})) Verzeichnis->setText(*ordner);
+  };
   Neue_DB->Click = [this] { Neue_DB_Click(); };
   Coolbar_Datengrid.on(&controls::ButtonBar::ButtonClick,
                        [this](int index, const QString& key) { Coolbar_Datengrid_ButtonClick(index, key); });

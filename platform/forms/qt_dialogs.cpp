@@ -162,6 +162,15 @@ FileDialogAnswer QtDialogs::fileDialog(const FileDialogRequest& request) {
   return answer;
 }
 
+std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 std::optional<QString> QtDialogs::inputBox(const InputBoxRequest& request) {
   bool ok = false;
   QString text = QInputDialog::getText(QApplication::activeWindow(), request.title,

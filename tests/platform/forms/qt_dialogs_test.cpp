@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +135,21 @@ TEST(QtFileDialog, CancelIsReportedToTheCaller) {
   forms::FileDialogAnswer answer = dialogs.fileDialog({});
   EXPECT_TRUE(answer.cancelled);
   EXPECT_EQ(answer.fileName, u""_s);
+}
+
+TEST(QtFolderDialog, StartsAtTheFolderGivenAndGivesTheChosenOneOrNoneOnCancel) {
+  testing_support::TempTree tree;
+  tree.write(u"Daten/Alt.KV5"_s, "x");
+  forms::QtDialogs dialogs;
+  QString started;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    started = d.directory().absolutePath();
+    typeFileName(d, u"Daten"_s);
+  });
+  EXPECT_EQ(dialogs.folderDialog({{}, tree.path()}), std::optional(tree.file(u"Daten"_s)));
+  EXPECT_EQ(started, tree.path());
+  whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  EXPECT_EQ(dialogs.folderDialog({{}, tree.path()}), std::nullopt);
 }
 
 QStringList sorted(QStringList texts) {
