@@ -44,13 +44,15 @@ int WrappingToolButton::wrapFlags(int width) const {
 }
 
 void WrappingToolButton::fitHeight() {
-  const QRect content = contentRect(size());
+  if (height() != fittedHeight_) givenHeight_ = height();  // sized from outside since
+  const QRect content = contentRect(QSize(width(), givenHeight_));
   const QRect room = textRect(content);
   const int lines = fontMetrics().boundingRect(room, wrapFlags(room.width()), text()).height();
   const int picture = icon().isNull() ? 0 : iconSize().height();
-  // Only ever taller: the height the form gives stands wherever the caption fits in it.
-  const int missing = std::max(lines, picture) - content.height();
-  if (missing > 0) resize(width(), height() + missing);
+  // The height the form gave stands wherever the caption fits in it.
+  const int wanted = givenHeight_ + std::max(0, std::max(lines, picture) - content.height());
+  fittedHeight_ = wanted;
+  if (height() != wanted) resize(width(), wanted);
 }
 
 void WrappingToolButton::resizeEvent(QResizeEvent* event) {

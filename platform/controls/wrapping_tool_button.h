@@ -13,8 +13,8 @@ class WrappingToolButton : public QToolButton {
  public:
   explicit WrappingToolButton(QWidget* parent) : QToolButton(parent) {}
 
-  // Grows the button to the height its caption needs at its width, after a change of its
-  // size, caption or picture.
+  // Sizes the button to the height its caption needs at its width, never below the height it
+  // was given, after a change of its size, caption or picture.
   void fitHeight();
 
  protected:
@@ -28,6 +28,9 @@ class WrappingToolButton : public QToolButton {
   QRect contentRect(const QSize& size) const;
   QRect textRect(const QRect& content) const;
   int wrapFlags(int width) const;
+
+  int givenHeight_ = 0;    // the height set from outside, which a shorter caption goes back to
+  int fittedHeight_ = -1;  // the height the button gave itself last
 };
 
 }  // namespace controls

@@ -150,16 +150,23 @@ TEST_F(ShownForm, ACommandShowsItsWholeCaptionBreakingItAndGrowingAsItNeeds) {
       continue;
     }
     EXPECT_GE(button.height(), c.lines * line);
-    // The lower line is drawn: the lower half of the button holds text.
+    // The lower line is drawn: rows of the lower half hold text, told from the ground at the
+    // right end of the same row, which the left-aligned lines do not reach.
     const QImage shown = button.grab().toImage();
-    command.setCaption(QString());
-    const QImage blank = button.grab().toImage();
-    ASSERT_EQ(blank.size(), shown.size());
+    const int ground = shown.width() - 5;
     int ink = 0;
-    for (int y = shown.height() / 2; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x) ink += shown.pixel(x, y) != blank.pixel(x, y);
+    for (int y = shown.height() / 2; y < shown.height() - 4; ++y)
+      for (int x = 4; x < ground - 4; ++x) ink += shown.pixel(x, y) != shown.pixel(ground, y);
     EXPECT_GT(ink, 10);
   }
+  // A caption that fits again gives the height back, as the caption comes translated after
+  // its number.
+  command.Move(60, 90, 1700, 300);
+  const int given = button.height();
+  command.setCaption(u"1208 wird verscholzen"_s);
+  EXPECT_GT(button.height(), given);
+  command.setCaption(u"ja"_s);
+  EXPECT_EQ(button.height(), given);
 }
 
 TEST_F(ShownForm, CheckAndOptionRaiseClickForEachChangeOfValue) {
