@@ -11,6 +11,7 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/program.h"
 #include "platform/system/folders.h"
+#include "platform/system/user_language.h"
 #include "platform/values/sequential_items.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
@@ -82,6 +83,9 @@ void Auswahl::Zielwahl_verbinden() {
     else if (!Zielwahl_laeuft) Zielauswahl_zeigen();  // the open's own changes of the list stand
   };
   Verzeichnis->Change = [this] { Verzeichnis_Change(); };
+  Verzeichnis->ButtonClick = [this] {
+    if (auto ordner = forms::dialogs().folderDialog({{}, Verzeichnis->Text()})) Verzeichnis->setText(*ordner);
+  };
   Neue_DB->Click = [this] { Neue_DB_Click(); };
   Coolbar_Datengrid.on(&controls::ButtonBar::ButtonClick,
                        [this](int index, const QString& key) { Coolbar_Datengrid_ButtonClick(index, key); });
@@ -177,7 +181,7 @@ void Auswahl::Verfasser_ergaenzen() {
   Text_setzen(Ziel_Version, u"Verfasser_eMail"_s, teil[6]);
   Text_setzen(Ziel_Version, u"Verfasser_Telefon"_s, teil[7]);
   Text_setzen(Ziel_Version, u"Verfasser_Fax"_s, teil[8]);
-  const QString jetzt = QLocale::system().toString(QDateTime::currentDateTime(), u"dd ´MMMM yyyy HH:mm"_s);
+  const QString jetzt = os::userLocale().toString(QDateTime::currentDateTime(), u"dd ´MMMM yyyy HH:mm"_s);
   Text_setzen(Ziel_Version, u"Verfasser_Anmerkung"_s, Sprachemodul::Text_holen(u"1068 Erstellt:"_s) + jetzt);
   Ziel_Version.update();
 }

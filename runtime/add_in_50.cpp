@@ -3,6 +3,7 @@
 #include "platform/forms/app.h"
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
+#include "platform/system/user_language.h"
 #include "platform/values/sequential_items.h"
 #include "platform/values/text_rules.h"
 #include "runtime/dateienmodul.h"
@@ -51,6 +52,12 @@ void Datenpfad_aus_Datei() {
   Datenpfad = os::hostPath(eintrag);
 }
 
+// The language of a column of the language table, for the platform's own wording; a column
+// we do not know reads English.
+QLocale::Language Sprache_der_Spalte(const QString& spalte) {
+  return spalte.compare(u"Deutsch"_s, Qt::CaseInsensitive) == 0 ? QLocale::German : QLocale::English;
+}
+
 }  // namespace
 
 QString Programmkennung(Programm programm) {
@@ -80,6 +87,7 @@ void Main(Programm programm, const Hauptformbau& hauptform) {
 
   aktuelleSprache = INI::Wert_lesen(Datenpfad + u"/programm.ini"_s, u"Ansicht"_s, u"Sprache"_s,
                                     u"Deutsch"_s);
+  os::setUserLanguage(Sprache_der_Spalte(aktuelleSprache));
   Sprachemodul::Sprachdatenbank_oeffnen(Programmpfad + u"/language.mdb"_s);
 
   Hauptform = hauptform();

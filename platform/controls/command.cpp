@@ -2,19 +2,19 @@
 
 #include "platform/controls/button_picture.h"
 #include "platform/controls/tool_tip.h"
+#include "platform/controls/wrapping_tool_button.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/program.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace controls {
 
 Command::Command(forms::Parent parent, const QString& name, int index)
-    : forms::Control(parent, name, index), button_(new QToolButton(parent.widget())) {
+    : forms::Control(parent, name, index), button_(new WrappingToolButton(parent.widget())) {
   setWidget(button_);
   button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { forms::dispatch([this] { Click(); }); });
@@ -26,11 +26,15 @@ QList<forms::Item*> Command::collection(const QString& name) const {
 }
 
 QString Command::Caption() const { return button_->text(); }
-void Command::setCaption(const QString& caption) { button_->setText(caption); }
+void Command::setCaption(const QString& caption) {
+  button_->setText(caption);
+  button_->fitHeight();
+}
 
 void Command::setPicture(const forms::Picture& picture) {
   picture_ = picture;
   showPicture(*button_, picture);
+  button_->fitHeight();
 }
 
 bool Command::CheckButton() const { return button_->isCheckable(); }

@@ -4,6 +4,7 @@
 // changes the state and raises nothing, so a form can restore a state without acting on it.
 // Menu buttons 1 to MenuButtonCount open from the button's arrow ("-" is a separator line) and
 // raise MenuClick with their number. Its tooltip is `tooltip` under the title `ToolTipTitle`.
+// The whole caption always shows: it breaks between words and the button grows to fit it.
 
 #include "platform/controls/menu_entry.h"
 #include "platform/forms/control.h"
@@ -13,9 +14,10 @@
 #include <QList>
 
 class QMenu;
-class QToolButton;
 
 namespace controls {
+
+class WrappingToolButton;
 
 class Command : public forms::Control {
   Q_OBJECT
@@ -55,7 +57,7 @@ class Command : public forms::Control {
  private:
   void showToolTip();
 
-  QToolButton* button_;
+  WrappingToolButton* button_;
   QMenu* menu_ = nullptr;
   QList<MenuEntry*> menuButtons_;
   forms::Picture picture_;

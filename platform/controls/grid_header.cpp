@@ -1,6 +1,7 @@
 #include "platform/controls/grid_header.h"
 
 #include "platform/controls/grid.h"
+#include "platform/controls/grid_filter_popup.h"
 #include "platform/controls/grid_view.h"
 #include "platform/forms/program.h"
 #include "platform/forms/screen.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kRowPadding = 8;
 constexpr int kIconHeight = 16;
+constexpr int kCaptionMargin = 4;
 constexpr int kDefaultListRows = 8;
 constexpr int kLeastListWidth = 150;
 
@@ -45,6 +47,12 @@ int virtualKeyCode(const QKeyEvent& event) {
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
   return key > 0 && key < 256 ? key : 0;  // blank, digits and letters share their codes
+}
+
+// The place of the sort sign in a caption: at its right end, as wide as a small picture.
+QRect sortSignRect(const QRect& caption) {
+  const int width = std::min(kIconHeight, caption.width() / 2);
+  return QRect(caption.right() - kCaptionMargin - width + 1, caption.top(), width, caption.height());
 }
 
 QRect arrowRect(const QRect& cell) {
@@ -116,19 +124,33 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     initStyleOption(&option);
     option.rect = QRect(rect.left(), rect.top(), rect.width(), caption);
     option.section = logicalIndex;
-    option.text = column.caption;
-    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    const QPixmap picture = grid_.Icons().pixmap(column.image);
-    if (!picture.isNull()) {
-      option.icon = QIcon(picture);
-      option.iconAlignment = (column.imageAlign == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    }
     option.sortIndicator = column.sortDesc == kGridAscending    ? QStyleOptionHeader::SortUp
                            : column.sortDesc == kGridDescending ? QStyleOptionHeader::SortDown
                                                                 : QStyleOptionHeader::None;
     // The style leaves a clip behind that would hide the filter cell.
     painter->save();
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    // Some styles put the sort sign over the middle of the section, on the caption's letters:
+    // the sign gets its own place at the right end, and the caption the rest.
+    const QRect sign = sortSignRect(option.rect);
+    QStyleOptionHeader label = option;
+    label.rect = option.rect.adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
+    if (option.sortIndicator != QStyleOptionHeader::None) label.rect.setRight(sign.left() - kCaptionMargin);
+    label.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    int textWidth = label.rect.width();
+    const QPixmap picture = grid_.Icons().pixmap(column.image);
+    if (!picture.isNull()) {
+      label.icon = QIcon(picture);
+      label.iconAlignment = (column.imageAlign == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+      textWidth -= picture.width() + kCaptionMargin;
+    }
+    label.text = fontMetrics().elidedText(column.caption, Qt::ElideRight, std::max(textWidth, 0));
+    style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    if (option.sortIndicator != QStyleOptionHeader::None) {
+      QStyleOptionHeader arrow = option;
+      arrow.rect = sign;
+      style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
+    }
     painter->restore();
   }
   const int filter = filterHeight();
@@ -288,11 +310,8 @@ void GridHeader::openFilterList(int column) {
   auto entries = std::make_shared<std::vector<GridFilterList::Entry>>(
       own ? grid_.ownFilterEntries(column) : list.entries(kind));
 
-  auto* popup = new QTreeWidget(this);
-  popup->setWindowFlags(Qt::Popup);
-  popup->setAttribute(Qt::WA_DeleteOnClose);
-  popup->setHeaderHidden(true);
-  popup->setRootIsDecorated(false);
+  const QRect arrow = arrowRect(cell);
+  auto* popup = new GridFilterPopup(this, QRect(viewport()->mapToGlobal(arrow.topLeft()), arrow.size()));
   popup->setColumnCount(kind == GridFilterList::kQuery ? std::max(list.columnCount(), 1) : 1);
   for (size_t i = 0; i < entries->size(); ++i) {
     auto* item = new QTreeWidgetItem(popup);

@@ -1,6 +1,6 @@
 #pragma once
 // Every modal dialog that the user answers goes through one seam: the message box, the open
-// and save file dialogs, the input box, the font and the colour dialog. The programs use the
+// and save file dialogs, the folder chooser, the input box, the font and the colour dialog. The programs use the
 // Qt dialogs; a test installs scripted answers in their place.
 
 #include <QColor>
@@ -67,6 +67,11 @@ struct FileDialogAnswer {
   int filterIndex = 1;  // the filter chosen, from 1
 };
 
+struct FolderDialogRequest {
+  QString title;  // empty: the dialog's own title
+  QString initialFolder;
+};
+
 struct InputBoxRequest {
   QString prompt;
   QString title;
@@ -95,6 +100,7 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual MessageBoxAnswer messageBox(const MessageBoxRequest& request) = 0;
   virtual FileDialogAnswer fileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> folderDialog(const FolderDialogRequest& request) = 0;  // none: Cancel
   virtual std::optional<QString> inputBox(const InputBoxRequest& request) = 0;  // none: Cancel
   virtual std::optional<FontChoice> fontDialog(const FontDialogRequest& request) = 0;
   virtual std::optional<QColor> colorDialog(const ColorDialogRequest& request) = 0;

@@ -1,6 +1,7 @@
 #include "platform/forms/errors.h"
 
-#include <QLocale>
+#include "platform/system/user_language.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -43,12 +44,10 @@ constexpr std::array kWordings{
 
 }  // namespace
 
-bool germanUser() { return QLocale().language() == QLocale::German; }
-
 QString errorText(int number) {
   for (const ErrorWording& w : kWordings)
-    if (w.number == number) return QString::fromUtf16(germanUser() ? w.german : w.english);
-  return germanUser() ? u"Anwendungs- oder objektdefinierter Fehler"_s
+    if (w.number == number) return QString::fromUtf16(os::germanUser() ? w.german : w.english);
+  return os::germanUser() ? u"Anwendungs- oder objektdefinierter Fehler"_s
                       : u"Application-defined or object-defined error"_s;
 }
 

@@ -29,9 +29,6 @@ enum ErrorNumber : int {
   kKeyNotUnique = 35602,
 };
 
-// Whether the platform's own texts are shown in German (the user's language) or English.
-bool germanUser();
-
 // The platform's text of an error number, in the user's language (German or English).
 QString errorText(int number);
 

@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/errors.h"
 #include "platform/system/error.h"
+#include "platform/system/user_language.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -29,7 +30,7 @@ void leaveProcess(int status) {
 }
 
 QString runTimeErrorHeading(int number) {
-  return germanUser() ? u"Laufzeitfehler '%1':"_s.arg(number) : u"Run-time error '%1':"_s.arg(number);
+  return os::germanUser() ? u"Laufzeitfehler '%1':"_s.arg(number) : u"Run-time error '%1':"_s.arg(number);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/forms/qt_dialogs.h"
 
-#include "platform/forms/errors.h"
+#include "platform/system/user_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +18,7 @@ namespace forms {
 namespace {
 
 QString buttonText(int code) {
-  bool de = germanUser();
+  bool de = os::germanUser();
   switch (code) {
     case kOK: return u"OK"_s;
     case kCancel: return de ? u"Abbrechen"_s : u"Cancel"_s;
@@ -69,7 +69,7 @@ constexpr int kOkExclamation = 48;
 // Asks whether a file that does not exist shall be made; the user may choose again.
 bool confirmCreate(QtDialogs& dialogs, const QString& title, const QString& path) {
   QString name = QFileInfo(path).fileName();
-  QString text = germanUser()
+  QString text = os::germanUser()
                      ? u"%1 existiert nicht.\nSoll die Datei erstellt werden?"_s.arg(name)
                      : u"%1 does not exist.\nDo you want to create it?"_s.arg(name);
   return dialogs.messageBox(MessageBoxRequest::fromStyle(text, kYesNoExclamation, title)).button ==
@@ -79,7 +79,7 @@ bool confirmCreate(QtDialogs& dialogs, const QString& title, const QString& path
 // Tells that the folder of a typed name does not exist; the user chooses again.
 void refuseMissingFolder(QtDialogs& dialogs, const QString& title, const QString& path) {
   QString folder = QFileInfo(path).absolutePath();
-  QString text = germanUser() ? u"Der Pfad %1 existiert nicht.\nÜberprüfen Sie den Pfad."_s.arg(folder)
+  QString text = os::germanUser() ? u"Der Pfad %1 existiert nicht.\nÜberprüfen Sie den Pfad."_s.arg(folder)
                               : u"The path %1 does not exist.\nCheck the path."_s.arg(folder);
   dialogs.messageBox(MessageBoxRequest::fromStyle(text, kOkExclamation, title));
 }
@@ -160,6 +160,15 @@ FileDialogAnswer QtDialogs::fileDialog(const FileDialogRequest& request) {
     break;
   }
   return answer;
+}
+
+std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtDialogs::inputBox(const InputBoxRequest& request) {

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog seam as the programs use it: Qt's message box, file, input, font and colour
-// dialogs, above the active window.
+// The dialog seam as the programs use it: Qt's message box, file, folder, input, font and
+// colour dialogs, above the active window, worded in the user's language.
 
 #include "platform/forms/dialogs.h"
 
@@ -10,6 +10,7 @@ class QtDialogs : public Dialogs {
  public:
   MessageBoxAnswer messageBox(const MessageBoxRequest& request) override;
   FileDialogAnswer fileDialog(const FileDialogRequest& request) override;
+  std::optional<QString> folderDialog(const FolderDialogRequest& request) override;
   std::optional<QString> inputBox(const InputBoxRequest& request) override;
   std::optional<FontChoice> fontDialog(const FontDialogRequest& request) override;
   std::optional<QColor> colorDialog(const ColorDialogRequest& request) override;

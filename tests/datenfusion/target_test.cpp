@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -269,6 +270,34 @@ TEST_F(Zielwahl, AFolderTextThatNamesNoFolderEmptiesTheListAndIsNotKept) {
     EXPECT_FALSE(form.sevWizard->NextEnabled());
     EXPECT_EQ(os::iniRead(inidatei(), u"Datei"_s, u"Verzeichnis0"_s, {}), anderer);
   }
+}
+
+TEST_F(Zielwahl, TheFolderButtonChoosesFromTheFolderShownAndCancelChangesNothing) {
+  const QString anderer = kit.root + u"/Andere"_s;
+  ASSERT_TRUE(QDir().mkpath(anderer));
+  kopieren(daten(kZiel), anderer + u"/Zweit.KV5"_s);
+  Auswahl& form = starten();
+  const QString vorher = form.Verzeichnis->Text();
+  const int eintraege = form.Datei->ListCount();
+  const QString gemerkt = os::iniRead(inidatei(), u"Datei"_s, u"Verzeichnis0"_s, {});
+
+  dialogs.cancelFolderDialog();
+  form.Verzeichnis->button()->click();
+  ASSERT_EQ(dialogs.folderDialogs.size(), 1u);
+  EXPECT_EQ(dialogs.folderDialogs[0].initialFolder, vorher);
+  EXPECT_EQ(form.Verzeichnis->Text(), vorher);
+  EXPECT_EQ(form.Datei->ListCount(), eintraege);
+  EXPECT_EQ(os::iniRead(inidatei(), u"Datei"_s, u"Verzeichnis0"_s, {}), gemerkt);
+
+  // The chosen folder is taken as a typed one: the list shows it and it is kept.
+  dialogs.answerFolderDialog(anderer);
+  form.Verzeichnis->button()->click();
+  ASSERT_EQ(dialogs.folderDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.folderDialogs[1].initialFolder, vorher);
+  EXPECT_EQ(form.Verzeichnis->Text(), anderer);
+  EXPECT_EQ(form.Datei->ListCount(), 1);
+  EXPECT_FALSE(form.sevWizard->NextEnabled());
+  EXPECT_EQ(os::iniRead(inidatei(), u"Datei"_s, u"Verzeichnis0"_s, {}), anderer);
 }
 
 // A new, empty target takes the author data of "reg.dat", cut to the fields' sizes.

@@ -6,6 +6,7 @@
 #include "runtime/add_in_50.h"
 #include "runtime/helpfiles.h"
 #include "runtime/sprachemodul.h"
+#include "tests/support/user_language.h"
 
 #include <QCoreApplication>
 #include <QTextBrowser>
@@ -31,6 +32,7 @@ void reset_runtime() {
   Sprachemodul::Tooltips_anzeigen = 0;
   Add_in_50::laufendesProgramm = Add_in_50::Programm::Datenfusion;
   os::setProgramFolder({});
+  testing_support::resetUserLanguage();
 }
 
 HostTree::HostTree() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))) {

@@ -1,15 +1,18 @@
 // The start-up of an add-in on a host installation laid out by the kit.
 #include "hostkit/language_tables.h"
+#include "platform/forms/errors.h"
 #include "platform/forms/screen.h"
 #include "platform/system/folders.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
+#include "platform/system/user_language.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
 #include "tests/runtime/host_tree.h"
 #include "tests/support/qt_printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -133,6 +136,32 @@ TEST_F(Startup, TheUserInterfaceLanguageComesFromProgrammIni) {
   starten();
   EXPECT_EQ(Add_in_50::aktuelleSprache, u"Deutsch"_s);
   EXPECT_EQ(Sprachemodul::Text_holen(u"10 Fertig"_s), u"Fertig"_s);
+}
+
+// The platform's own texts, Qt's and the month names follow the host's language, whatever
+// the system's; a language the platform has no wording for reads English.
+TEST_F(Startup, ThePlatformSpeaksTheHostsLanguage) {
+  const struct {
+    std::optional<QString> sprache;
+    QLocale::Language language;
+    QString abgebrochen;
+    QString ja;
+  } faelle[] = {
+      {u"English"_s, QLocale::English, u"Cancel was selected"_s, u"&Yes"_s},
+      {u"Deutsch"_s, QLocale::German, u"Abbrechen wurde ausgewählt"_s, u"&Ja"_s},
+      {u"Klingonisch"_s, QLocale::English, u"Cancel was selected"_s, u"&Yes"_s},
+      {std::nullopt, QLocale::German, u"Abbrechen wurde ausgewählt"_s, u"&Ja"_s},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.sprache.value_or(u"(none)"_s).toStdString());
+    QFile::remove(kit.daten + u"/programm.ini"_s);
+    if (fall.sprache) os::iniWrite(kit.daten + u"/programm.ini"_s, u"Ansicht"_s, u"Sprache"_s, *fall.sprache);
+    starten();
+    EXPECT_EQ(os::userLanguage(), fall.language);
+    EXPECT_EQ(forms::errorText(forms::kCancelled), fall.abgebrochen);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), fall.ja);
+    EXPECT_EQ(QLocale(), QLocale::system());
+  }
 }
 
 TEST_F(Startup, TheUsersLanguageTableOpensOnlyWhenItExists) {

@@ -9,7 +9,7 @@ namespace {
 
 QString kindName(int kind) {
   static const QStringList names{u"message box"_s, u"file dialog"_s, u"input box"_s,
-                                 u"font dialog"_s, u"colour dialog"_s};
+                                 u"font dialog"_s, u"colour dialog"_s, u"folder dialog"_s};
   return names.value(kind);
 }
 
@@ -43,6 +43,14 @@ void ScriptedDialogs::answerFileDialog(const QString& path, int filterIndex) {
 
 void ScriptedDialogs::cancelFileDialog() {
   answers_.push_back({Kind::FileDialog, {}, {true, QString(), 1}, {}, {}, {}});
+}
+
+void ScriptedDialogs::answerFolderDialog(const QString& folder) {
+  answers_.push_back({Kind::FolderDialog, {}, {}, folder, {}, {}});
+}
+
+void ScriptedDialogs::cancelFolderDialog() {
+  answers_.push_back({Kind::FolderDialog, {}, {}, std::nullopt, {}, {}});
 }
 
 void ScriptedDialogs::answerInputBox(const QString& text) {
@@ -100,7 +108,13 @@ forms::FileDialogAnswer ScriptedDialogs::fileDialog(const forms::FileDialogReque
 std::optional<QString> ScriptedDialogs::inputBox(const forms::InputBoxRequest& request) {
   inputBoxes.push_back(request);
   auto answer = next(Kind::InputBox, u"input box: %1: %2"_s.arg(request.title, request.prompt));
-  return answer ? answer->input : std::nullopt;
+  return answer ? answer->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::folderDialog(const forms::FolderDialogRequest& request) {
+  folderDialogs.push_back(request);
+  auto answer = next(Kind::FolderDialog, u"folder dialog: %1: %2"_s.arg(request.title, request.initialFolder));
+  return answer ? answer->text : std::nullopt;
 }
 
 std::optional<forms::FontChoice> ScriptedDialogs::fontDialog(

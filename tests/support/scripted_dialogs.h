@@ -30,6 +30,8 @@ class ScriptedDialogs : public forms::Dialogs {
   void answerMessageBox(MessageBoxScript script);
   void answerFileDialog(const QString& path, int filterIndex = 1);
   void cancelFileDialog();
+  void answerFolderDialog(const QString& folder);
+  void cancelFolderDialog();
   void answerInputBox(const QString& text);
   void cancelInputBox();
   void answerFontDialog(const forms::FontChoice& choice);
@@ -43,6 +45,7 @@ class ScriptedDialogs : public forms::Dialogs {
   QStringList shown;
   std::vector<forms::MessageBoxRequest> messageBoxes;
   std::vector<forms::FileDialogRequest> fileDialogs;
+  std::vector<forms::FolderDialogRequest> folderDialogs;
   std::vector<forms::InputBoxRequest> inputBoxes;
   std::vector<forms::FontDialogRequest> fontDialogs;
   std::vector<forms::ColorDialogRequest> colorDialogs;
@@ -52,17 +55,18 @@ class ScriptedDialogs : public forms::Dialogs {
 
   forms::MessageBoxAnswer messageBox(const forms::MessageBoxRequest& request) override;
   forms::FileDialogAnswer fileDialog(const forms::FileDialogRequest& request) override;
+  std::optional<QString> folderDialog(const forms::FolderDialogRequest& request) override;
   std::optional<QString> inputBox(const forms::InputBoxRequest& request) override;
   std::optional<forms::FontChoice> fontDialog(const forms::FontDialogRequest& request) override;
   std::optional<QColor> colorDialog(const forms::ColorDialogRequest& request) override;
 
  private:
-  enum class Kind { MessageBox, FileDialog, InputBox, FontDialog, ColorDialog };
+  enum class Kind { MessageBox, FileDialog, InputBox, FontDialog, ColorDialog, FolderDialog };
   struct Answer {
     Kind kind;
     MessageBoxScript message;
     forms::FileDialogAnswer file;
-    std::optional<QString> input;
+    std::optional<QString> text;  // the input box's text, the folder chosen
     std::optional<forms::FontChoice> font;
     std::optional<QColor> color;
   };

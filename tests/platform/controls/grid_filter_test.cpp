@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using grid_testing::GridForm;
@@ -119,6 +122,55 @@ TEST_F(GridFilterTest, AChosenListEntryGivesItsTextAndValue) {
   choose(2, 1);
   EXPECT_EQ(log, (QStringList{u"text 3 verstorben nein"_s, u"change 3"_s, u"text 2 Berg Berg"_s,
                               u"change 2"_s}));
+}
+
+TEST_F(GridFilterTest, AnOpenListClosesOnEscapeAndOnAnyPressOutsideLeavingTheFilter) {
+  grid.Columns(2).setFilter(u"Berg"_s);
+  QPushButton beenden(u"Beenden"_s, &form);
+  beenden.setGeometry(10, form.height() - 30, 90, 24);
+  beenden.show();
+  int beendet = 0;
+  QObject::connect(&beenden, &QPushButton::clicked, [&] { ++beendet; });
+  controls::GridHeader& header = grid.header();
+  const QRect cell = header.filterRect(2);
+  const QPoint arrow = header.viewport()->mapTo(&form, QPoint(cell.right() - cell.height() / 2, cell.center().y()));
+  // Clicks go through the window, as the window system delivers them, so that an open list
+  // sees them first; what the press sets going (the list closing) runs before the release.
+  const auto pressAt = [&](const QPoint& pos) {
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, pos);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, pos);
+  };
+  const struct {
+    const char* how;
+    std::function<void(QTreeWidget&)> close;
+  } cases[] = {
+      {"Escape", [](QTreeWidget& popup) { QTest::keyClick(&popup, Qt::Key_Escape); }},
+      // Whether the closing press goes on to the button is the window system's business.
+      {"a press on another button", [&](QTreeWidget&) { pressAt(beenden.geometry().center()); }},
+      {"a press on the arrow that opened it", [&](QTreeWidget&) { pressAt(arrow); }},
+      {"a press on a row of the grid beside the list", [&](QTreeWidget&) {
+         pressAt(grid.view().viewport()->mapTo(&form, grid_testing::cellCentre(grid, 3, 1)));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    header.openFilterList(2);
+    QPointer<QTreeWidget> popup = header.filterPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    c.close(*popup);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+    EXPECT_EQ(header.filterPopup(), nullptr);  // the arrow did not open it again
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const int before = beendet;
+    pressAt(beenden.geometry().center());  // the window is not held afterwards
+    EXPECT_EQ(beendet, before + 1);
+  }
+  EXPECT_EQ(grid.Columns(2).Filter(), u"Berg"_s);
+  EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(GridFilterTest, RightClicksAndBalloonsOfCaptionsAndFilterCells) {

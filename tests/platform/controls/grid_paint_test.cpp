@@ -135,3 +135,37 @@ TEST_F(RowPaintTest, LockUpdateHoldsTheRowDisplayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each style puts the sort sign where it likes; the grid keeps it off the caption's letters.
+TEST(GridHeaderPaint, TheSortSignStandsBesideTheCaption) {
+  GridForm form;
+  controls::Grid& grid = form.Datengrid;
+  grid.setFilterBar(true);
+  grid.AddColumn(u"Counter"_s, {}, 900);
+  grid.AddColumn(u"SURN"_s, u"Nachname"_s, 2000);
+  grid.AddItem(u"1\tMüller"_s);
+  grid.AddItem(u"2\tBerg"_s);
+  grid_testing::showAndPaint(form);
+  controls::GridHeader& header = grid.header();
+  const int left = header.sectionViewportPosition(1);
+  const int textEnd = left + 6 + header.fontMetrics().horizontalAdvance(u"Nachname"_s);
+  const int right = left + header.sectionSize(1);
+  const int captionBottom = header.filterRect(2).top();
+  const QImage unsorted = header.viewport()->grab().toImage();
+  for (const QString& order : {u"[SURN] ASC"_s, u"[SURN] DESC"_s}) {
+    SCOPED_TRACE(order.toStdString());
+    grid.DoSort(order);
+    const QImage sorted = header.viewport()->grab().toImage();
+    ASSERT_EQ(sorted.size(), unsorted.size());
+    int onCaption = 0, beside = 0;
+    for (int y = 0; y < captionBottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (sorted.pixel(x, y) != unsorted.pixel(x, y)) ++(x <= textEnd ? onCaption : beside);
+    EXPECT_EQ(onCaption, 0);
+    EXPECT_GT(beside, 4);
+  }
+}
+
+}  // namespace

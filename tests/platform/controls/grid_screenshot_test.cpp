@@ -65,6 +65,7 @@ TEST(GridScreenshot, FilterRowIconsAndAThousandRowsShowTheirTexts) {
     if (row % 3 == 0) r.Cell(u"GIVN"_s).setBackColor(0xC0FFFF);  // light yellow
   };
   grid.LockUpdate(false);
+  grid.DoSort(u"[Gjahr] DESC"_s);  // its sign stands beside the caption
   grid.setRow(2);
   EXPECT_EQ(grid.Rows(), 1000);
 

@@ -119,6 +119,56 @@ TEST_F(ShownForm, CommandLooksAndMenuButtons) {
   EXPECT_EQ(command.menuButton(3).action()->text(), u"Letzter"_s);
 }
 
+TEST_F(ShownForm, ACommandShowsItsWholeCaptionBreakingItAndGrowingAsItNeeds) {
+  controls::Command command(form, u"verschmelzencmd"_s);
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  command.setPicture(forms::Picture(picture));
+  QWidget& button = *command.widget();
+  const int line = button.fontMetrics().height();
+  const struct {
+    const char16_t* caption;
+    double width;
+    int lines;  // 1: the height given stands
+  } cases[] = {
+      {u"ja", 1700, 1},
+      {u"wird verscholzen", 1700, 2},  // the wizard's merge button
+      {u"Donaudampfschifffahrtsgesellschaft", 1700, 2},  // one word wider than the button
+      {u"wird verscholzen", 4000, 1},
+  };
+  for (const auto& c : cases) {
+    const QString caption = QString::fromUtf16(c.caption);
+    SCOPED_TRACE(caption.toStdString() + " " + std::to_string(c.width));
+    command.Move(60, 90, c.width, 300);
+    const QRect given = button.geometry();
+    command.setCaption(caption);
+    EXPECT_EQ(command.Caption(), caption);
+    EXPECT_EQ(button.pos(), given.topLeft());
+    EXPECT_EQ(button.width(), given.width());
+    if (c.lines == 1) {
+      EXPECT_EQ(button.height(), given.height());
+      continue;
+    }
+    EXPECT_GE(button.height(), c.lines * line);
+    // The lower line is drawn: rows of the lower half hold text, told from the ground at the
+    // right end of the same row, which the left-aligned lines do not reach.
+    const QImage shown = button.grab().toImage();
+    const int ground = shown.width() - 5;
+    int ink = 0;
+    for (int y = shown.height() / 2; y < shown.height() - 4; ++y)
+      for (int x = 4; x < ground - 4; ++x) ink += shown.pixel(x, y) != shown.pixel(ground, y);
+    EXPECT_GT(ink, 10);
+  }
+  // A caption that fits again gives the height back, as the caption comes translated after
+  // its number.
+  command.Move(60, 90, 1700, 300);
+  const int given = button.height();
+  command.setCaption(u"1208 wird verscholzen"_s);
+  EXPECT_GT(button.height(), given);
+  command.setCaption(u"ja"_s);
+  EXPECT_EQ(button.height(), given);
+}
+
 TEST_F(ShownForm, CheckAndOptionRaiseClickForEachChangeOfValue) {
   controls::ThemedCheck soundex(form, u"nachsoundex"_s);
   soundex.Move(0, 0, 2000, 300);

@@ -2,6 +2,7 @@
 #include "platform/forms/qt_dialogs.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
+#include "tests/support/user_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +135,77 @@ TEST(QtFileDialog, CancelIsReportedToTheCaller) {
   forms::FileDialogAnswer answer = dialogs.fileDialog({});
   EXPECT_TRUE(answer.cancelled);
   EXPECT_EQ(answer.fileName, u""_s);
+}
+
+TEST(QtFolderDialog, StartsAtTheFolderGivenAndGivesTheChosenOneOrNoneOnCancel) {
+  testing_support::TempTree tree;
+  tree.write(u"Daten/Alt.KV5"_s, "x");
+  forms::QtDialogs dialogs;
+  QString started;
+  whenShown<QFileDialog>([&](QFileDialog& d) {
+    started = d.directory().absolutePath();
+    typeFileName(d, u"Daten"_s);
+  });
+  EXPECT_EQ(dialogs.folderDialog({{}, tree.path()}), std::optional(tree.file(u"Daten"_s)));
+  EXPECT_EQ(started, tree.path());
+  whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  EXPECT_EQ(dialogs.folderDialog({{}, tree.path()}), std::nullopt);
+}
+
+QStringList sorted(QStringList texts) {
+  texts.sort();
+  return texts;
+}
+
+TEST(QtDialogsLanguage, QuestionsAndTheFileDialogWithItsOverwriteQuestionSpeakTheUsersLanguage) {
+  testing_support::TempTree tree;
+  tree.write(u"Alt.KV5"_s, "x");
+  const struct {
+    QLocale::Language language;
+    QStringList questionButtons;
+    QString save;
+    QString cancel;
+    QStringList overwriteButtons;
+  } cases[] = {
+      {QLocale::German, {u"&Ja"_s, u"&Nein"_s, u"Abbrechen"_s}, u"S&peichern"_s, u"Abbrechen"_s, {u"&Ja"_s, u"&Nein"_s}},
+      {QLocale::English, {u"&Yes"_s, u"&No"_s, u"Cancel"_s}, u"&Save"_s, u"Cancel"_s, {u"&Yes"_s, u"&No"_s}},
+  };
+  QStringList overwriteQuestions;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
+    testing_support::InUserLanguage language(c.language);
+    forms::QtDialogs dialogs;
+    QStringList buttons;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+      buttons = buttonTexts(box);
+      box.reject();
+    });
+    dialogs.messageBox(forms::MessageBoxRequest::fromStyle(u"Speichern?"_s, 3, u"t"_s));
+    EXPECT_EQ(sorted(buttons), sorted(c.questionButtons));
+
+    forms::FileDialogRequest request;
+    request.kind = forms::FileDialogRequest::Kind::Save;
+    request.flags = forms::kOverwritePrompt;
+    request.initialFolder = tree.path();
+    QString save, cancel, question;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+      save = d.labelText(QFileDialog::Accept);
+      cancel = d.labelText(QFileDialog::Reject);
+      whenShown<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        buttons = buttonTexts(box);
+        box.button(QMessageBox::Yes)->click();
+      });
+      typeFileName(d, u"Alt.KV5"_s);
+    });
+    EXPECT_FALSE(dialogs.fileDialog(request).cancelled);
+    EXPECT_EQ(save, c.save);
+    EXPECT_EQ(cancel, c.cancel);
+    EXPECT_EQ(sorted(buttons), sorted(c.overwriteButtons));
+    EXPECT_TRUE(question.contains(u"Alt.KV5"_s)) << question.toStdString();
+    overwriteQuestions << question;
+  }
+  EXPECT_NE(overwriteQuestions.first(), overwriteQuestions.last());
 }
 
 TEST(QtFileDialog, FiltersBecomeCaseFreeQtFilters) {
