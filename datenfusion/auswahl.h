@@ -138,6 +138,8 @@ class Auswahl : public forms::Form {
   void Seite3_Listen_aufbauen();
   // The pressed or released look of a merge button.
   void verschmelzen_Aussehen(int index, bool verschmolzen);
+  // The similar grid's caption bar as high as its merge button.
+  void Knopf_einpassen(int index);
 
   // Event handlers, named as the window's events are.
   void sevWizard_PageChange(int alte_seite, int neue_seite);

@@ -126,6 +126,7 @@ void Auswahl::Seite2_anordnen(double W, double H) {
   ziel.setCaption(beschriftung(kZielliste, Dateiname(Zieldatenbank)));
 
   verschmelzencmd[0].setTop(ziel.Top());
+  Knopf_einpassen(0);
   Coolbar_Datengrid[1].setTop(H - 3080);
   Coolbar_Datengrid[1].setWidth(W - 120);
 }
@@ -162,6 +163,7 @@ void Auswahl::Seite3_anordnen(double W, double H) {
   aehnliche.setCaption(beschriftung(kZielliste, Dateiname(Zieldatenbank)));
 
   verschmelzencmd[1].setTop(aehnliche.Top());
+  Knopf_einpassen(1);
   verschmelzencmd[1].setVisible(true);
   sevTab->setVisible(true);
   sevTab->Refresh();

@@ -94,6 +94,12 @@ void Auswahl::verschmelzen_Aussehen(int index, bool verschmolzen) {
   const forms::ImageList& icons16 = forms::form<Allgemein>().Icons16;
   knopf.setPicture(icons16.image(verschmolzen ? u"verschmolzen"_s : u"verschmelzen"_s).Picture());
   knopf.setCaption(Sprachemodul::Text_holen(verschmolzen ? u"1210 wird verscholzen"_s : u"1208 verschmelzen ?"_s));
+  Knopf_einpassen(index);
+}
+
+void Auswahl::Knopf_einpassen(int index) {
+  // The button stands on the similar grid's caption bar; its caption may take two lines.
+  Datengrid[index == 0 ? 1 : 2].setCaptionHeight(verschmelzencmd[index].Height());
 }
 
 void Auswahl::Datengrid_RowChange(int index, int zeile) {

@@ -4,6 +4,7 @@
 #include "platform/controls/grid_view.h"
 #include "platform/controls/grid_write_back.h"
 #include "platform/forms/errors.h"
+#include "platform/forms/screen.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -221,6 +222,8 @@ void Grid::setCaption(const QString& caption) {
   captionLabel_->setText(caption);
   captionLabel_->setVisible(!caption.isEmpty());
 }
+
+void Grid::setCaptionHeight(double twips) { captionLabel_->setMinimumHeight(forms::pixelsY(twips)); }
 
 void Grid::setColumnHeaders(bool on) {
   columnHeaders_ = on;

@@ -130,6 +130,9 @@ class Grid : public forms::Control {
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // The least height of the caption bar in twips, so that a control placed on it (such as a
+  // button) covers no row; 0 lets the bar take the height of its text.
+  void setCaptionHeight(double twips);
   bool ColumnHeaders() const { return columnHeaders_; }
   void setColumnHeaders(bool on);
   bool FilterBar() const { return filterBar_; }

@@ -1,8 +1,10 @@
 // Each page of the wizard as a person sees it, saved into the build folder, with every text
 // of its controls read as the form translation writes them.
+#include "hostkit/target_sample.h"
 #include "runtime/steuerelementarten.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/hostkit/design_text_scan.h"
+#include "platform/controls/grid_view.h"
 #include "tests/support/screenshot.h"
 
 #include <QRegularExpression>
@@ -75,6 +77,23 @@ TEST_F(Screenshot, EveryPageShowsItsTranslatedTexts) {
     const QRect blatt = testing_support::areaOf(*form.sevWizardPage[seite - 1].widget(), form, bild);
     EXPECT_GT(testing_support::pixelsDifferingFrom(bild, blatt, form.palette().color(QPalette::Window)), 1000);
   }
+}
+
+// Page 2 with a target: the person lists, and the merge button with its picture and its whole
+// caption on the similar persons' caption bar, covering none of their rows.
+TEST_F(Screenshot, ThePersonPageWithATargetShowsTheMergeButtonWhole) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  for (int i = 0; i < form.Datei->ListCount(); ++i)
+    if (form.Datei->List(i) == hostkit::kTargetSampleName) form.Datei->setListIndex(i);
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+  form.sevWizard->setCurrentPage(2);
+  form.Datengrid[0].setRow(2);
+  const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page2_target"_s);
+  ASSERT_FALSE(bild.isNull());
+  const QRect knopf = testing_support::areaOf(*form.verschmelzencmd[0].widget(), form, bild);
+  const QRect zeilen = testing_support::areaOf(*form.Datengrid[1].view().viewport(), form, bild);
+  EXPECT_FALSE(knopf.intersects(zeilen)) << "the button covers the similar persons";
 }
 
 }  // namespace
