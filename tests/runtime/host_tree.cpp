@@ -6,6 +6,7 @@
 #include "runtime/add_in_50.h"
 #include "runtime/helpfiles.h"
 #include "runtime/sprachemodul.h"
+#include "tests/support/prepared_folder.h"
 
 #include <QCoreApplication>
 #include <QTextBrowser>
@@ -13,6 +14,16 @@
 using namespace Qt::StringLiterals;
 
 namespace runtime_test {
+
+const hostkit::HostFolders& preparedHostInstallation() {
+  static const hostkit::HostFolders prepared =
+      hostkit::hostFolders(testing_support::preparedFolder(u"host"_s, [](const QString& folder) {
+        hostkit::writeHostInstallation(folder);
+        // Closed, so that each database is one complete file that a plain copy takes along.
+        dao::engine().defaultWorkspace().close();
+      }));
+  return prepared;
+}
 
 void reset_runtime() {
   for (forms::Form* form : forms::Forms()) forms::Unload(*form);
@@ -33,7 +44,7 @@ void reset_runtime() {
   os::setProgramFolder({});
 }
 
-HostTree::HostTree() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))) {
+HostTree::HostTree() : kit(hostkit::copyHostInstallation(preparedHostInstallation().root, tree.file(u"Host"_s))) {
   reset_runtime();
   os::setProgramFolder(kit.exchange);
 }

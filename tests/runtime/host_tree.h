@@ -1,5 +1,5 @@
 #pragma once
-// A host installation in a temporary folder, laid out by the host kit, with the running
+// A host installation in a temporary folder, copied from the one the host kit laid out, with the running
 // program placed in its add-ins' folder; the runtime's program-wide state starts empty and
 // is emptied again afterwards. Dialogs are scripted: one that a test did not expect fails it.
 
@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 namespace runtime_test {
+
+// The host installation that the kit lays out, laid out once for all tests of the executable;
+// a test works on a copy of it, never on it.
+const hostkit::HostFolders& preparedHostInstallation();
 
 // Unloads every form, closes every database and empties the program-wide values.
 void reset_runtime();
