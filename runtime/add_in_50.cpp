@@ -1,6 +1,8 @@
 #include "runtime/add_in_50.h"
 
+#include "platform/dao/engine.h"
 #include "platform/forms/app.h"
+#include "platform/forms/program.h"
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
 #include "platform/values/sequential_items.h"
@@ -51,6 +53,12 @@ void Datenpfad_aus_Datei() {
   Datenpfad = os::hostPath(eintrag);
 }
 
+// However the program ends, no database stays open: a host database left open keeps its log
+// and its index of shared memory beside it in the data folder.
+void alle_Datenbanken_schliessen() {
+  for (dao::Workspace& arbeitsbereich : dao::engine().workspaces()) arbeitsbereich.close();
+}
+
 }  // namespace
 
 QString Programmkennung(Programm programm) {
@@ -64,6 +72,7 @@ QString Programmkennung(Programm programm) {
 
 void Main(Programm programm, const Hauptformbau& hauptform) {
   laufendesProgramm = programm;
+  forms::setLeavingWork(alle_Datenbanken_schliessen);
   QCoreApplication::setApplicationName(Programmkennung(programm));
 
   const Edition& edition = installierteEdition();

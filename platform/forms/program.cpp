@@ -20,7 +20,13 @@ EndHandler& endHandler() {
   return handler;
 }
 
+std::function<void()>& leavingWork() {
+  static std::function<void()> work;
+  return work;
+}
+
 void leaveProcess(int status) {
+  doLeavingWork();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -70,6 +76,12 @@ void End(int status) {
     return;
   }
   leaveProcess(status);
+}
+
+void setLeavingWork(std::function<void()> work) { leavingWork() = std::move(work); }
+
+void doLeavingWork() noexcept {
+  if (leavingWork()) ignoreErrors(leavingWork());
 }
 
 EndHandler setEndHandler(EndHandler handler) {

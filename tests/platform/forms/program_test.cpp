@@ -71,6 +71,7 @@ TEST(RunTimeErrors, AChildProgramEndsWithANonZeroStatusAndReportsTheError) {
       << err.toStdString();
   EXPECT_TRUE(out.contains(u"shown: Probe: Laufzeitfehler '53':"_s)) << out.toStdString();
   EXPECT_FALSE(out.contains(u"went on"_s));
+  EXPECT_TRUE(out.contains(u"the leaving work ran"_s)) << out.toStdString();
 }
 
 TEST(ScriptedDialogSeam, AnswersAMessageBoxAndAFileDialogInOrder) {
