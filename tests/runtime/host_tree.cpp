@@ -44,11 +44,16 @@ void reset_runtime() {
   os::setProgramFolder({});
 }
 
-HostTree::HostTree() : kit(hostkit::copyHostInstallation(preparedHostInstallation().root, tree.file(u"Host"_s))) {
+HostTree::HostTree()
+    : kit(hostkit::copyHostInstallation(preparedHostInstallation().root, tree.file(u"Host"_s))),
+      realPause_(forms::setPause([](int) {})) {
   reset_runtime();
   os::setProgramFolder(kit.exchange);
 }
 
-HostTree::~HostTree() { reset_runtime(); }
+HostTree::~HostTree() {
+  reset_runtime();
+  forms::setPause(realPause_);
+}
 
 }  // namespace runtime_test

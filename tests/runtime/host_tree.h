@@ -2,8 +2,11 @@
 // A host installation in a temporary folder, copied from the one the host kit laid out, with the running
 // program placed in its add-ins' folder; the runtime's program-wide state starts empty and
 // is emptied again afterwards. Dialogs are scripted: one that a test did not expect fails it.
+// A pause meant for a person's eye (the splash's last look at its full progress) passes at
+// once: no one watches a test.
 
 #include "hostkit/installation.h"
+#include "platform/forms/app.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_tree.h"
 
@@ -26,6 +29,9 @@ class HostTree : public ::testing::Test {
   testing_support::TempTree tree;
   hostkit::HostFolders kit;
   testing_support::ScriptedDialogs dialogs;
+
+ private:
+  forms::Pause realPause_;
 };
 
 }  // namespace runtime_test

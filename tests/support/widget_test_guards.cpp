@@ -2,11 +2,8 @@
 // - a dialog that no test scripted fails the test with the dialog's text instead of waiting
 //   for a user who is not there;
 // - a test that ends the program by mistake fails instead of leaving the test run early
-//   with the status it gives, which may be 0;
-// - a pause meant for a person's eye (the splash's last look at its full progress) passes at
-//   once: no one watches a test.
+//   with the status it gives, which may be 0.
 // A program without a running test (a child program of a test) ends as programs do.
-#include "platform/forms/app.h"
 #include "platform/forms/program.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -23,11 +20,6 @@ testing_support::ScriptedDialogs& unscriptedDialogs() {
 
 const bool installed = [] {
   unscriptedDialogs();
-  forms::setPause([](int milliseconds) {
-    if (inATest()) return;
-    forms::setPause({});
-    forms::Sleep(milliseconds);
-  });
   forms::setEndHandler([](int status) {
     if (inATest()) {
       ADD_FAILURE() << "the program was ended with status " << status;
