@@ -46,6 +46,8 @@ void reportUncaughtError(int number, const QString& text);
 // their own that records the status instead; the default flushes the standard streams and
 // leaves the process.
 void End(int status = 0);
+using EndHandler = std::function<void(int status)>;
+EndHandler setEndHandler(EndHandler handler);  // an empty handler brings back the default
 
 // What must be done however the program leaves, just before: closing what would otherwise
 // leave files behind. The default end handler runs it, and so does runProgram once the event
@@ -53,7 +55,5 @@ void End(int status = 0);
 // replaces the work; an empty function removes it.
 void setLeavingWork(std::function<void()> work);
 void doLeavingWork() noexcept;
-using EndHandler = std::function<void(int status)>;
-EndHandler setEndHandler(EndHandler handler);  // an empty handler brings back the default
 
 }  // namespace forms
