@@ -31,6 +31,7 @@ QString xdotool(const QStringList& arguments, int* status = nullptr) {
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// Tries the condition until it holds, the time is up or the program is gone.
 bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden) {
   QElapsedTimer uhr;
   uhr.start();
@@ -104,8 +105,10 @@ void druecken(const QString& fenster, const QString& tasten) {
 constexpr int kZweiterEintragX = 60, kZweiterEintragY = 131;
 constexpr int kBeendenX = 622, kBeendenY = 399;
 
+// Without waiting for the pointer to arrive: a second click at the same place would wait for
+// a move that never comes. The server takes the move before the click all the same.
 void klicken(const QString& fenster, int x, int y) {
-  xdotool({u"mousemove"_s, u"--window"_s, fenster, u"--sync"_s, QString::number(x), QString::number(y),
+  xdotool({u"mousemove"_s, u"--window"_s, fenster, QString::number(x), QString::number(y),
            u"click"_s, u"1"_s});
 }
 
@@ -139,16 +142,18 @@ TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSett
   const QString fenster =
       fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
   ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
-  klicken(fenster, kZweiterEintragX, kZweiterEintragY);
-  // An open host database keeps its log beside it.
-  EXPECT_TRUE(wartenBis([&] { return QFile::exists(ziel + u"-wal"_s); }, wizard, 30000))
-      << "the target never opened";
+  // An open host database keeps its log beside it. A click while the window still starts up
+  // may go unseen: the user clicks again.
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(fenster, kZweiterEintragX, kZweiterEintragY);
+    return wartenBis([&] { return QFile::exists(ziel + u"-wal"_s); }, wizard, 3000);
+  }, wizard, 30000)) << "the target never opened";
 
   // While the target still opens, the wizard takes no close; a user asks again.
-  for (int versuch = 0; versuch < 30 && wizard.state() == QProcess::Running; ++versuch) {
+  wartenBis([&] {
     GetParam().beenden(fenster, wizard);
-    wizard.waitForFinished(1000);
-  }
+    return wizard.waitForFinished(1000);
+  }, wizard, 30000);
   ASSERT_EQ(wizard.state(), QProcess::NotRunning) << "the wizard did not end";
   EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(wizard.exitCode(), 0);
