@@ -9,6 +9,7 @@
 #include "platform/system/settings_store.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -40,6 +41,21 @@ QString builtProgram(const QString& buildFolder, const QString& name) {
     if (QFileInfo(path).isExecutable() && QFileInfo(path).isFile()) return path;
   }
   return {};
+}
+
+void copyFolder(const QString& from, const QString& to) {
+  makeFolder(to);
+  QDirIterator entries(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (entries.hasNext()) {
+    const QFileInfo entry = entries.nextFileInfo();
+    const QString target = to + u'/' + QDir(from).relativeFilePath(entry.filePath());
+    if (entry.isDir()) {
+      makeFolder(target);
+      continue;
+    }
+    makeFolder(QFileInfo(target).absolutePath());  // whichever order the entries come in
+    if (!QFile::copy(entry.filePath(), target)) fail(u"cannot copy "_s + entry.filePath() + u" to "_s + target);
+  }
 }
 
 }  // namespace
@@ -83,6 +99,14 @@ HostFolders writeHostInstallation(const QString& root) {
   writeTargetSample(folders);
   writeInstallationIdentifier();
   writeProgramHelp(folders);
+  return folders;
+}
+
+HostFolders copyHostInstallation(const QString& original, const QString& root) {
+  const HostFolders folders = hostFolders(root);
+  copyFolder(hostFolders(original).root, folders.root);
+  writeDataPathFile(folders);
+  writeInstallationIdentifier();
   return folders;
 }
 

@@ -37,6 +37,11 @@ void writeInstallationIdentifier();
 // (host_databases.h).
 HostFolders writeHostInstallation(const QString& root);
 
+// The installation laid out at `original` (its databases closed), copied file by file to
+// `root`: "datenpfad.ini" names the copy's own data folder, and the copy gets an installation
+// identifier of its own. Far quicker than laying the installation out again.
+HostFolders copyHostInstallation(const QString& original, const QString& root);
+
 // Copies the programs that the build folder holds into the add-ins' folder, replacing older
 // copies; returns the names of those copied.
 QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder);

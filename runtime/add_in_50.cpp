@@ -1,6 +1,8 @@
 #include "runtime/add_in_50.h"
 
+#include "platform/dao/engine.h"
 #include "platform/forms/app.h"
+#include "platform/forms/program.h"
 #include "platform/system/folders.h"
 #include "platform/system/settings_store.h"
 #include "platform/system/user_language.h"
@@ -58,6 +60,12 @@ QLocale::Language Sprache_der_Spalte(const QString& spalte) {
   return spalte.compare(u"Deutsch"_s, Qt::CaseInsensitive) == 0 ? QLocale::German : QLocale::English;
 }
 
+// However the program ends, no database stays open: a host database left open keeps its log
+// and its index of shared memory beside it in the data folder.
+void alle_Datenbanken_schliessen() {
+  for (dao::Workspace& arbeitsbereich : dao::engine().workspaces()) arbeitsbereich.close();
+}
+
 }  // namespace
 
 QString Programmkennung(Programm programm) {
@@ -71,6 +79,7 @@ QString Programmkennung(Programm programm) {
 
 void Main(Programm programm, const Hauptformbau& hauptform) {
   laufendesProgramm = programm;
+  forms::setLeavingWork(alle_Datenbanken_schliessen);
   QCoreApplication::setApplicationName(Programmkennung(programm));
 
   const Edition& edition = installierteEdition();

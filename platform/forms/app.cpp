@@ -16,6 +16,11 @@ struct Version {
   int revision = 0;
 };
 
+Pause& pauseOverride() {
+  static Pause pause;
+  return pause;
+}
+
 std::optional<Version>& setVersionOverride() {
   static std::optional<Version> version;
   return version;
@@ -45,7 +50,14 @@ void setVersion(int major, int minor, int revision) {
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Sleep(int milliseconds) {
-  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+  if (pauseOverride()) pauseOverride()(milliseconds);
+  else if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+Pause setPause(Pause pause) {
+  Pause previous = std::move(pauseOverride());
+  pauseOverride() = std::move(pause);
+  return previous;
 }
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 // events through, and a blocking pause.
 
 #include <QString>
+#include <functional>
 
 namespace forms {
 
@@ -23,5 +24,9 @@ void DoEvents();
 
 // Blocks the program for that many milliseconds; nothing is painted meanwhile.
 void Sleep(int milliseconds);
+// Tests put a pause of their own in place of the blocking one: a pause that lets a person
+// read a window has no one to wait for there. An empty pause brings back the blocking one.
+using Pause = std::function<void(int milliseconds)>;
+Pause setPause(Pause pause);
 
 }  // namespace forms

@@ -2,12 +2,14 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
+#include "platform/forms/termination.h"
 
 namespace forms {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // A program ends when its last form unloads or when it ends itself, not when a window hides.
   setQuitOnLastWindowClosed(false);
+  endOnTerminationRequest();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -19,8 +21,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 int runProgram(const std::function<void()>& startUp) {
   setQuitAfterLastForm(true);
   dispatch(startUp);
-  if (Forms().isEmpty()) return 0;
-  return QApplication::exec();
+  const int status = Forms().isEmpty() ? 0 : QApplication::exec();
+  doLeavingWork();
+  return status;
 }
 
 }  // namespace forms

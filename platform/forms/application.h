@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object and its run: start-up, then the event loop until the
-// program ends or its last form unloads. A run-time error that nothing catches, in the
+// program ends or its last form unloads; a request from outside to end it closes its forms
+// (termination.h). A run-time error that nothing catches, in the
 // start-up or in any event, is shown with its number and text and ends the program with a
 // non-zero status.
 
@@ -19,8 +20,8 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Runs the start-up under the run-time error handling, then the event loop. Returns the
-// program's exit status.
+// Runs the start-up under the run-time error handling, then the event loop, then the work
+// before leaving (program.h). Returns the program's exit status.
 int runProgram(const std::function<void()>& startUp);
 
 }  // namespace forms

@@ -21,7 +21,13 @@ EndHandler& endHandler() {
   return handler;
 }
 
+std::function<void()>& leavingWork() {
+  static std::function<void()> work;
+  return work;
+}
+
 void leaveProcess(int status) {
+  doLeavingWork();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -71,6 +77,12 @@ void End(int status) {
     return;
   }
   leaveProcess(status);
+}
+
+void setLeavingWork(std::function<void()> work) { leavingWork() = std::move(work); }
+
+void doLeavingWork() noexcept {
+  if (leavingWork()) ignoreErrors(leavingWork());
 }
 
 EndHandler setEndHandler(EndHandler handler) {

@@ -49,4 +49,11 @@ void End(int status = 0);
 using EndHandler = std::function<void(int status)>;
 EndHandler setEndHandler(EndHandler handler);  // an empty handler brings back the default
 
+// What must be done however the program leaves, just before: closing what would otherwise
+// leave files behind. The default end handler runs it, and so does runProgram once the event
+// loop is over. An error in it is dropped: the program leaves all the same. A second call
+// replaces the work; an empty function removes it.
+void setLeavingWork(std::function<void()> work);
+void doLeavingWork() noexcept;
+
 }  // namespace forms

@@ -1,15 +1,22 @@
-// The wizard's own program, started in a host kit: it opens its window and ends by the access
-// key of its quit button, keeping its settings.
+// The wizard's own program, started in a host kit: it opens its window, a target is chosen,
+// and it ends each way a user or the desktop ends it. Every way keeps the settings and closes
+// every database, so that no log or shared-memory file stays beside one.
 #include "hostkit/installation.h"
+#include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
 #include "tests/support/temp_tree.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,26 +31,104 @@ QString xdotool(const QStringList& arguments, int* status = nullptr) {
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-// The window of that caption once it shows; empty when it does not within the time.
-QString fensterMitTitel(const QString& titel, QProcess& programm, int millisekunden) {
+// Tries the condition until it holds, the time is up or the program is gone.
+bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden) {
   QElapsedTimer uhr;
   uhr.start();
   while (uhr.elapsed() < millisekunden && programm.state() == QProcess::Running) {
-    const QString gefunden =
-        xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + titel + u"$"_s});
-    if (!gefunden.isEmpty()) return gefunden.split(u'\n').first();
-    QThread::msleep(200);
+    if (bedingung()) return true;
+    QThread::msleep(100);
   }
-  return {};
+  return false;
 }
 
-TEST(DatenfusionProgram, OpensItsWindowAndEndsByAltB) {
+// The window of that caption once it shows; empty when it does not within the time.
+QString fensterMitTitel(const QString& titel, QProcess& programm, int millisekunden) {
+  QString gefunden;
+  wartenBis([&] {
+    gefunden = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + titel + u"$"_s});
+    return !gefunden.isEmpty();
+  }, programm, millisekunden);
+  return gefunden.split(u'\n').first();
+}
+
+// Asks the window to close as the close button of a window manager's frame does: the
+// message WM_DELETE_WINDOW of the protocol WM_PROTOCOLS, sent to the window itself.
+bool rahmenSchliessen(const QString& fenster) {
+  xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
+  const auto atom = [verbindung](const char* name) {
+    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t gefunden = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(antwort);
+    return gefunden;
+  };
+  bool gesendet = false;
+  if (!xcb_connection_has_error(verbindung)) {
+    xcb_client_message_event_t nachricht = {};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster.toUInt();
+    nachricht.type = atom("WM_PROTOCOLS");
+    nachricht.data.data32[0] = atom("WM_DELETE_WINDOW");
+    nachricht.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(verbindung, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&nachricht));
+    gesendet = xcb_flush(verbindung) > 0;
+  }
+  xcb_disconnect(verbindung);
+  return gesendet;
+}
+
+// The log and shared-memory files anywhere in the kit.
+QStringList seitendateien(const QString& wurzel) {
+  QStringList gefunden;
+  QDirIterator dateien(wurzel, {u"*-wal"_s, u"*-shm"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (dateien.hasNext()) gefunden << dateien.next();
+  return gefunden;
+}
+
+struct Ende {
+  const char* name;
+  std::function<void(const QString& fenster, QProcess& programm)> beenden;
+};
+
+void druecken(const QString& fenster, const QString& tasten) {
+  int status = -1;
+  xdotool({u"windowfocus"_s, u"--sync"_s, fenster}, &status);
+  EXPECT_EQ(status, 0);
+  xdotool({u"key"_s, u"--clearmodifiers"_s, tasten});
+}
+
+// Where page 1 shows its list of files and, below the pages, the quit button, in the
+// window's pixels (the layout the screenshots of the pages show).
+constexpr int kZweiterEintragX = 60, kZweiterEintragY = 131;
+constexpr int kBeendenX = 622, kBeendenY = 399;
+
+// Without waiting for the pointer to arrive: a second click at the same place would wait for
+// a move that never comes. The server takes the move before the click all the same.
+void klicken(const QString& fenster, int x, int y) {
+  xdotool({u"mousemove"_s, u"--window"_s, fenster, QString::number(x), QString::number(y),
+           u"click"_s, u"1"_s});
+}
+
+const Ende kEnden[] = {
+    {"AltB", [](const QString& fenster, QProcess&) { druecken(fenster, u"alt+b"_s); }},
+    {"ClickOnBeenden", [](const QString& fenster, QProcess&) { klicken(fenster, kBeendenX, kBeendenY); }},
+    {"FrameClose", [](const QString& fenster, QProcess&) { EXPECT_TRUE(rahmenSchliessen(fenster)); }},
+    {"Sigterm", [](const QString&, QProcess& programm) { programm.terminate(); }},
+};
+
+class DatenfusionProgram : public ::testing::TestWithParam<Ende> {};
+
+TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSettings) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
   testing_support::TempTree tree;
   const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
   dao::engine().defaultWorkspace().close();
   const QString programm = kit.exchange + u"/Datenfusion"_s;
   ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
+  const QString ziel = kit.daten + u'/' + hostkit::kTargetSampleName.toString();
 
   QProcess wizard;
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -57,17 +142,29 @@ TEST(DatenfusionProgram, OpensItsWindowAndEndsByAltB) {
   const QString fenster =
       fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
   ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
-  int status = -1;
-  xdotool({u"windowfocus"_s, u"--sync"_s, fenster}, &status);
-  EXPECT_EQ(status, 0);
-  xdotool({u"key"_s, u"--clearmodifiers"_s, u"alt+b"_s});
+  // An open host database keeps its log beside it. A click while the window still starts up
+  // may go unseen: the user clicks again.
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(fenster, kZweiterEintragX, kZweiterEintragY);
+    return wartenBis([&] { return QFile::exists(ziel + u"-wal"_s); }, wizard, 3000);
+  }, wizard, 30000)) << "the target never opened";
 
-  ASSERT_TRUE(wizard.waitForFinished(30000)) << "the wizard did not end";
+  // While the target still opens, the wizard takes no close; a user asks again.
+  wartenBis([&] {
+    GetParam().beenden(fenster, wizard);
+    return wizard.waitForFinished(1000);
+  }, wizard, 30000);
+  ASSERT_EQ(wizard.state(), QProcess::NotRunning) << "the wizard did not end";
   EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(wizard.exitCode(), 0);
+  EXPECT_EQ(seitendateien(kit.root), QStringList());
   const QString einstellungen = kit.ini + u"/Datenfusion.ini"_s;
   EXPECT_FALSE(os::iniRead(einstellungen, u"Fenster"_s, u"Links"_s, {}).isEmpty());
   EXPECT_EQ(os::iniRead(einstellungen, u"Datei"_s, u"Verzeichnis0"_s, {}), kit.daten);
+  EXPECT_EQ(os::iniRead(einstellungen, u"Datei"_s, u"File0"_s, {}), hostkit::kTargetSampleName.toString());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfEnding, DatenfusionProgram, ::testing::ValuesIn(kEnden),
+                         [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,6 +38,30 @@ TEST_F(Installation, LaysOutTheHostFoldersAndTheirFiles) {
                   .match(identifier).hasMatch()) << identifier.toStdString();
 }
 
+TEST_F(Installation, ACopyNamesItsOwnDataFolderAndHasItsOwnIdentifier) {
+  const hostkit::HostFolders original = hostkit::writeHostInstallation(tree.file(u"kit"_s));
+  dao::engine().defaultWorkspace().close();
+  const QString erster = os::settingRead(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, {});
+  const hostkit::HostFolders copy = hostkit::copyHostInstallation(original.root, tree.file(u"copy, neu"_s));
+
+  EXPECT_EQ(copy.root, tree.file(u"copy, neu"_s));
+  EXPECT_TRUE(QFileInfo(copy.exchange).isDir());  // empty folders too
+  EXPECT_TRUE(QFileInfo(copy.ini).isDir());
+  EXPECT_EQ(values::readFirstSequentialItem(copy.programm + u"/datenpfad.ini"_s), copy.daten);
+  EXPECT_EQ(values::readFirstSequentialItem(original.programm + u"/datenpfad.ini"_s), original.daten);
+  const QString zweiter = os::settingRead(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, {});
+  EXPECT_FALSE(zweiter.isEmpty());
+  EXPECT_NE(zweiter, erster);
+  for (const QString& datei : {u"/Programm/Beispiel.KV5"_s, u"/Programm/language.mdb"_s,
+                               u"/Programm/bmp/Ereignisse/0.ICO"_s, u"/Daten/programm.ini"_s}) {
+    QFile a(original.root + datei), b(copy.root + datei);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << datei.toStdString();
+    EXPECT_EQ(a.readAll(), b.readAll()) << datei.toStdString();
+  }
+  dao::Database sample = dao::engine().defaultWorkspace().openDatabase(copy.programm + u"/Beispiel.KV5"_s);
+  EXPECT_GT(sample.openRecordset(u"Daten"_s).recordCount(), 0);
+}
+
 TEST_F(Installation, LanguageTableHoldsEveryCatalogueEntryInFieldOrder) {
   const QString path = tree.file(u"language.mdb"_s);
   hostkit::writeLanguageTable(path);

@@ -2,12 +2,13 @@
 
 #include "database/datenbankmodul_50.h"
 #include "database/schema.h"
-#include "hostkit/language_tables.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/recordset.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
 #include "tests/runtime/host_tree.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,8 @@ Datenbankschema::Database Datei(bool adressenbank) {
 HostFixture::HostFixture() : kit(hostkit::hostFolders(tree.file(u"Host"_s))) {
   runtime_test::reset_runtime();
   hostkit::writeProgramFolders(kit);
-  hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s);
+  EXPECT_TRUE(QFile::copy(runtime_test::preparedHostInstallation().programm + u"/language.mdb"_s,
+                          kit.programm + u"/language.mdb"_s));
   hostkit::writeDataFolder(kit);
   Add_in_50::aktuelleSprache = u"Deutsch"_s;
   Add_in_50::Datenpfad = kit.daten;

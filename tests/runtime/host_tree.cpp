@@ -6,6 +6,7 @@
 #include "runtime/add_in_50.h"
 #include "runtime/helpfiles.h"
 #include "runtime/sprachemodul.h"
+#include "tests/support/prepared_folder.h"
 #include "tests/support/user_language.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,16 @@
 using namespace Qt::StringLiterals;
 
 namespace runtime_test {
+
+const hostkit::HostFolders& preparedHostInstallation() {
+  static const hostkit::HostFolders prepared =
+      hostkit::hostFolders(testing_support::preparedFolder(u"host"_s, [](const QString& folder) {
+        hostkit::writeHostInstallation(folder);
+        // Closed, so that each database is one complete file that a plain copy takes along.
+        dao::engine().defaultWorkspace().close();
+      }));
+  return prepared;
+}
 
 void reset_runtime() {
   for (forms::Form* form : forms::Forms()) forms::Unload(*form);
@@ -35,11 +46,16 @@ void reset_runtime() {
   testing_support::resetUserLanguage();
 }
 
-HostTree::HostTree() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))) {
+HostTree::HostTree()
+    : kit(hostkit::copyHostInstallation(preparedHostInstallation().root, tree.file(u"Host"_s))),
+      realPause_(forms::setPause([](int) {})) {
   reset_runtime();
   os::setProgramFolder(kit.exchange);
 }
 
-HostTree::~HostTree() { reset_runtime(); }
+HostTree::~HostTree() {
+  reset_runtime();
+  forms::setPause(realPause_);
+}
 
 }  // namespace runtime_test

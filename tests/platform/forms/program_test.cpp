@@ -71,6 +71,22 @@ TEST(RunTimeErrors, AChildProgramEndsWithANonZeroStatusAndReportsTheError) {
       << err.toStdString();
   EXPECT_TRUE(out.contains(u"shown: Probe: Laufzeitfehler '53':"_s)) << out.toStdString();
   EXPECT_FALSE(out.contains(u"went on"_s));
+  EXPECT_TRUE(out.contains(u"the leaving work ran"_s)) << out.toStdString();
+}
+
+TEST(Termination, ARequestFromOutsideUnloadsTheFormsOnceTheLongOperationIsOverAndLeavesAsUsual) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+  child.setProcessEnvironment(environment);
+  child.start(QStringLiteral(TERMINATION_PROBE), {});
+  ASSERT_TRUE(child.waitForFinished(30000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0);
+  // The last loaded form first, each as the desktop's task manager asks.
+  EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+            (QStringList{u"unload Dialog 3"_s, u"operation over"_s, u"unload Haupt 3"_s,
+                         u"the leaving work ran"_s}));
 }
 
 TEST(ScriptedDialogSeam, AnswersAMessageBoxAndAFileDialogInOrder) {

@@ -1,11 +1,12 @@
 // A small program whose button handler fails with an error that nothing catches. Run by the
 // tests as a child process: the message box goes to the scripted seam, which prints what it
 // was asked to show on standard output; the run-time error handling writes the error to
-// standard error and ends the program with a non-zero status.
+// standard error and ends the program with a non-zero status, after the work before leaving.
 #include "platform/forms/application.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/form.h"
+#include "platform/forms/program.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QTest>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
               << std::endl;
     return forms::MessageBoxAnswer{forms::kOK, 0};
   });
+  forms::setLeavingWork([] { std::cout << "the leaving work ran" << std::endl; });
   return forms::runProgram([] {
     ProbeForm& form = forms::form<ProbeForm>();
     form.Show();
