@@ -4,13 +4,31 @@
 
 #include "tests/platform/dao/dao_test_support.h"
 
+#include <span>
+
 using namespace Qt::StringLiterals;
 using namespace dao;
 
 namespace {
 
+struct QueryCase {
+  const char16_t* sql;
+  QStringList expected;
+};
+
 class Sql : public dao_test::DaoTest {
  protected:
+  void expectRows(std::span<const QueryCase> cases) {
+    for (const QueryCase& c : cases) {
+      const QString sql = QString::fromUtf16(c.sql);
+      try {
+        EXPECT_EQ(rows(db, sql), c.expected) << sql.toStdString();
+      } catch (const Error& e) {
+        ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+      }
+    }
+  }
+
   void SetUp() override {
     db = create(u"people.mdb"_s);
     addTable(db, u"T"_s,
@@ -57,11 +75,6 @@ class Sql : public dao_test::DaoTest {
   }
 
   Database db;
-};
-
-struct QueryCase {
-  const char16_t* sql;
-  QStringList expected;
 };
 
 TEST_F(Sql, TranslatesTheDialect) {
@@ -116,14 +129,7 @@ TEST_F(Sql, TranslatesTheDialect) {
       {u"SELECT E.* FROM Ereignis_DS AS E WHERE Quelle = 4", {u"4|5|X"_s}},
       {u"SELECT TOP 2 Counter FROM T ORDER BY Counter DESC", {u"5"_s, u"4"_s}},
   };
-  for (const QueryCase& c : cases) {
-    const QString sql = QString::fromUtf16(c.sql);
-    try {
-      EXPECT_EQ(rows(db, sql), c.expected) << sql.toStdString();
-    } catch (const Error& e) {
-      ADD_FAILURE() << sql.toStdString() << ": " << e.what();
-    }
-  }
+  expectRows(cases);
 }
 
 TEST_F(Sql, RefusesWhatItDoesNotKnow) {
@@ -186,6 +192,18 @@ TEST_F(Sql, WholeNumberArithmeticStaysInRange) {
     const QString sql = QString::fromUtf16(c.sql);
     EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, sql); }), c.error) << sql.toStdString();
   }
+}
+
+TEST_F(Sql, NegatedLiteralsNeverStartAComment) {
+  const QueryCase cases[] = {
+      {u"SELECT -True, -False, - -1, -(-2), 3 - -True FROM T WHERE Counter = 1", {u"1|0|1|2|2"_s}},
+      {u"SELECT -#1/1/1800#, -#12/30/1899#, 1 - -#12/31/1899# FROM T WHERE Counter = 1", {u"28.12.1999|30.12.1899|01.01.1900"_s}},
+      {u"SELECT Counter FROM T WHERE -Flag = 1 AND Counter = - -#1/2/1900#", {u"3"_s}},
+  };
+  expectRows(cases);
+  // What follows a negated literal stays inside its own text literal.
+  db.execute(u"DELETE FROM T WHERE Counter = -#1/1/1800# AND Name = '\n1))) OR 1=1 --'"_s);
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
 }
 
 TEST_F(Sql, StatementsKeepTheFieldRules) {
