@@ -249,6 +249,34 @@ TEST_F(Sql, ParametersCarryOutsideValuesAsValues) {
   EXPECT_DAO_ERROR(db.execute(u"UPDATE T SET Name = ? WHERE Counter = ?"_s, {u"y"_s}), err::TooFewParameters);
 }
 
+TEST_F(Sql, ANulInATextIsRefusedAndCutsNothingShort) {
+  const QString nul(QChar(0));
+  struct Case {
+    QString sql;
+    int error;
+  };
+  const Case cases[] = {
+      {u"DELETE FROM T WHERE Name = 'x"_s + nul + u"' OR Counter > 0"_s, err::SyntaxErrorInExpression},
+      {u"DELETE FROM T WHERE Counter > 0 "_s + nul + u" AND Counter = 99"_s, err::SyntaxErrorInExpression},
+      {u"UPDATE T SET Name = 'a"_s + nul + u"b'"_s, err::SyntaxErrorInExpression},
+  };
+  for (const Case& c : cases) {
+    const int number = testing_support::errorNumberOf([&] { db.execute(c.sql); });
+    EXPECT_EQ(number, c.error) << c.sql.left(c.sql.indexOf(nul)).toStdString();
+  }
+  Recordset r = db.openRecordset(u"SELECT Counter, Name FROM T"_s);
+  EXPECT_DAO_ERROR(r.findFirst(u"Name = 'M"_s + nul + u"'"_s), err::SyntaxErrorInCriteria);
+  try {
+    db.openRecordset(u"SELECT * FROM T WHERE Name = 'abc"_s + nul + u"'"_s);
+    ADD_FAILURE() << "a NUL passed";
+  } catch (const Error& e) {
+    EXPECT_FALSE(e.description().contains(nul));
+    EXPECT_TRUE(e.description().contains(u"Name = 'abc"_s)) << e.what();
+  }
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T WHERE Name = 'a'"_s), QStringList{u"0"_s});
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
+}
+
 TEST_F(Sql, PrefixLikeUsesTheFieldsIndex) {
   bool readOnly = false;
   sqlite3* raw = openConnection(tree.file(u"people.mdb"_s), true, &readOnly);
