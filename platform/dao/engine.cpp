@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#include <csignal>
 #include <optional>
 #include <unistd.h>
 
@@ -176,6 +177,9 @@ Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {
   // No memory statistics: they take a lock on every allocation. Refused (harmlessly) when the
   // library was already in use.
   sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  // A write past the process's file-size limit would end the program by a signal, without a
+  // word; ignored, the write fails and the statement raises the engine's disk error.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Engine& Engine::instance() {

@@ -34,6 +34,19 @@ class DaoTest : public ::testing::Test {
     db.appendTableDef(t);
   }
 
+  // A table "Languages" with `count` rows, keyed by "Counter".
+  dao::Database languages(const QString& name, int count) {
+    dao::Database db = create(name);
+    addTable(db, QStringLiteral("Languages"),
+             {{QStringLiteral("Counter"), dao::FieldType::Long}, {QStringLiteral("Deutsch"), dao::FieldType::Text, 255}},
+             {{QStringLiteral("Counter"), {QStringLiteral("Counter")}, true, true}});
+    dao::engine().defaultWorkspace().beginTrans();
+    for (int i = 1; i <= count; ++i)
+      db.execute(QStringLiteral("INSERT INTO Languages VALUES (?, ?)"), {i, QStringLiteral("Text Nummer %1 mit etwas Länge").arg(i)});
+    dao::engine().defaultWorkspace().commitTrans();
+    return db;
+  }
+
   // Each row as its values' texts joined by "|", in the order the query returns them.
   static QStringList rows(const dao::Database& db, const QString& sql) {
     QStringList out;

@@ -18,18 +18,6 @@ namespace {
 
 class Files : public dao_test::DaoTest {
  protected:
-  // A table "Languages" with `count` rows, keyed by "Counter".
-  Database languages(const QString& name, int count) {
-    Database db = create(name);
-    addTable(db, u"Languages"_s, {{u"Counter"_s, FieldType::Long}, {u"Deutsch"_s, FieldType::Text, 255}},
-             {{u"Counter"_s, {u"Counter"_s}, true, true}});
-    engine().defaultWorkspace().beginTrans();
-    for (int i = 1; i <= count; ++i)
-      db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, u"Text Nummer %1 mit etwas Länge"_s.arg(i)});
-    engine().defaultWorkspace().commitTrans();
-    return db;
-  }
-
   bool exists(const QString& name) const { return QFileInfo::exists(tree.file(name)); }
 };
 

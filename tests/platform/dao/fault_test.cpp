@@ -1,0 +1,44 @@
+// The engine under faults of the file system: limits on a file's size, damaged files, and
+// writes that cannot complete.
+#include "tests/platform/dao/dao_test_support.h"
+
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using namespace dao;
+
+namespace {
+
+class Faults : public dao_test::DaoTest {};
+
+// Lowers the process's file-size limit while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(Faults, AFileSizeLimitFailsTheWriteWithTheDiskError) {
+  Database db = languages(u"limited.mdb"_s, 1);
+  int error = 0;
+  {
+    const FileSizeLimit limit(256 * 1024);
+    for (int i = 2; i < 10000 && error == 0; ++i)
+      error = testing_support::errorNumberOf(
+          [&] { db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, QString(200, u'x')}); });
+  }
+  EXPECT_EQ(error, err::DiskError);
+  EXPECT_GT(db.openRecordset(u"Languages"_s).recordCount(), 100);
+}
+
+}  // namespace
