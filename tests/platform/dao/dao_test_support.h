@@ -8,6 +8,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -45,6 +46,14 @@ class DaoTest : public ::testing::Test {
       db.execute(QStringLiteral("INSERT INTO Languages VALUES (?, ?)"), {i, QStringLiteral("Text Nummer %1 mit etwas Länge").arg(i)});
     dao::engine().defaultWorkspace().commitTrans();
     return db;
+  }
+
+  // Overwrites pages in the middle of the file, where the rows are, not the schema.
+  void damage(const QString& name) const {
+    QFile f(tree.file(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(4096 * 4, '\x5a'));
   }
 
   // Each row as its values' texts joined by "|", in the order the query returns them.

@@ -41,4 +41,17 @@ TEST_F(Faults, AFileSizeLimitFailsTheWriteWithTheDiskError) {
   EXPECT_GT(db.openRecordset(u"Languages"_s).recordCount(), 100);
 }
 
+TEST_F(Faults, ADamagedPageMetWhileReadingNamesTheFile) {
+  languages(u"damaged.mdb"_s, 2000).close();
+  damage(u"damaged.mdb"_s);
+  Database db = open(u"damaged.mdb"_s);
+  try {
+    for (Recordset rs = db.openRecordset(u"Languages"_s); !rs.eof(); rs.moveNext()) rs.value(1);
+    ADD_FAILURE() << "the damage went unnoticed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), err::CannotOpenDatabase);
+    EXPECT_TRUE(e.description().contains(u"damaged.mdb'"_s)) << e.what();
+  }
+}
+
 }  // namespace

@@ -189,12 +189,7 @@ TEST_F(Files, ACopyHoldsWhatTheLogHolds) {
 
 TEST_F(Files, DamagedAndForeignFiles) {
   languages(u"damaged.mdb"_s, 2000).close();
-  {
-    QFile f(tree.file(u"damaged.mdb"_s));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(4096 * 4, '\x5a'));
-  }
+  damage(u"damaged.mdb"_s);
   try {
     engine().repairDatabase(tree.file(u"damaged.mdb"_s));
     ADD_FAILURE() << "the damage went unnoticed";
