@@ -1,7 +1,9 @@
 // The engine under faults of the file system: limits on a file's size, damaged files, and
 // writes that cannot complete.
+#include "platform/dao/page_limit_for_tests.h"
 #include "tests/platform/dao/dao_test_support.h"
 
+#include <QDir>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -9,7 +11,14 @@ using namespace dao;
 
 namespace {
 
-class Faults : public dao_test::DaoTest {};
+class Faults : public dao_test::DaoTest {
+ protected:
+  void TearDown() override {
+    dao::testing_hooks::setPageLimit(0);
+    DaoTest::TearDown();
+  }
+  QStringList files() const { return QDir(tree.path()).entryList(QDir::Files | QDir::Hidden); }
+};
 
 // Lowers the process's file-size limit while it lives.
 class FileSizeLimit {
@@ -51,6 +60,17 @@ TEST_F(Faults, ADamagedPageMetWhileReadingNamesTheFile) {
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), err::CannotOpenDatabase);
     EXPECT_TRUE(e.description().contains(u"damaged.mdb'"_s)) << e.what();
+  }
+}
+
+TEST_F(Faults, ACreateOnAFullDiskLeavesNoFile) {
+  for (const char16_t* name : {u"side.mdb", u"family.KV5"}) {
+    testing_hooks::setPageLimit(1);
+    EXPECT_DAO_ERROR(create(QString::fromUtf16(name)), err::DiskFull);
+    EXPECT_EQ(files().filter(QString::fromUtf16(name)), QStringList());  // nor a journal, log or part-built file
+    testing_hooks::setPageLimit(0);
+    create(QString::fromUtf16(name)).close();
+    EXPECT_EQ(open(QString::fromUtf16(name)).tableNames(), QStringList());
   }
 }
 
