@@ -206,6 +206,53 @@ TEST_F(Sql, NegatedLiteralsNeverStartAComment) {
   EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
 }
 
+TEST_F(Sql, ConversionsOutOfRangeRaiseOverflow) {
+  const QueryCase inRange[] = {
+      {u"SELECT CCur(900000000000000), Year(2958465), Year(-657434), Datum + 1 FROM T WHERE Counter = 5",
+       {u"900000000000000|9999|100|02.01.1900"_s}},
+  };
+  expectRows(inRange);
+  const char16_t* overflowing[] = {
+      u"SELECT CCur(1e300) FROM T",           u"SELECT CCur(922337203685478) FROM T", u"SELECT Counter + 1e300 FROM T",
+      u"SELECT Counter * 1e15 FROM T",        u"SELECT Year(1e300) FROM T",           u"SELECT Year(2958466) FROM T",
+      u"SELECT Month(-657435) FROM T",        u"SELECT Datum + 1e300 FROM T WHERE Counter = 5",
+  };
+  for (const char16_t* sql : overflowing)
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, QString::fromUtf16(sql)); }), err::Overflow)
+        << QString::fromUtf16(sql).toStdString();
+
+  // Cells that another program stored beyond what their field's type holds.
+  struct Cell {
+    const char* assignment;
+    const char16_t* column;
+    int error;
+  };
+  const Cell cells[] = {
+      {"Counter = 900000000000000000", u"Counter", err::Overflow},
+      {"Counter = 922337203685477", u"Counter", 0},
+      {"\"Index\" = 1e20", u"Index", err::Overflow},
+      {"\"Index\" = 32768", u"Index", err::Overflow},
+      {"\"Index\" = 32767", u"Index", 0},
+      {"\"Index\" = -32768.4", u"Index", 0},
+      {"Datum = 1e300", u"Datum", err::Overflow},
+  };
+  bool readOnly = false;
+  sqlite3* raw = openConnection(tree.file(u"people.mdb"_s), false, &readOnly);
+  for (const Cell& c : cells) {
+    const QByteArray update = "UPDATE T SET " + QByteArray(c.assignment) + " WHERE rowid = 4";
+    ASSERT_EQ(sqlite3_exec(raw, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << c.assignment;
+    const QString sql = u"SELECT "_s + QString::fromUtf16(c.column) + u" FROM T WHERE Name = 'Muller'"_s;
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, sql); }), c.error) << c.assignment;
+    EXPECT_EQ(testing_support::errorNumberOf([&] {
+                Recordset t = db.openRecordset(u"T"_s);
+                for (; !t.eof(); t.moveNext()) t.value(QString::fromUtf16(c.column));
+              }),
+              c.error)
+        << c.assignment;
+  }
+  sqlite3_close_v2(raw);
+}
+
 TEST_F(Sql, StatementsKeepTheFieldRules) {
   EXPECT_EQ(db.execute(u"UPDATE T SET Marker = 0 WHERE Marker = True"_s), 2);
   EXPECT_EQ(db.recordsAffected(), 2);
