@@ -99,6 +99,7 @@ constexpr ErrorText kErrorTexts[] = {
     {err::FileInUse,
      u"You attempted to open a database that is already opened exclusively by another user or "
      u"program: '|1'. Try again when the database is available."},
+    {err::QueryTooComplex, u"Query is too complex."},
     {err::NameExists, u"Cannot append. An object with that name already exists in the collection."},
     {err::ObjectInvalid, u"Object invalid or no longer set."},
     {err::ConversionError, u"Data type conversion error."},

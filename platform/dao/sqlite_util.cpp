@@ -19,6 +19,8 @@ void raiseSqlite(sqlite3* db, int rc, const QString& file) {
   // An error about the file names it also where a statement met it, in a page read late.
   const char* opened = db && file.isEmpty() ? sqlite3_db_filename(db, "main") : nullptr;
   const QString name = opened ? QString::fromUtf8(opened) : file;
+  // What the translator writes may still nest deeper than SQLite's parser takes.
+  if (message == u"parser stack overflow"_s || message.startsWith(u"Expression tree is too large"_s)) raise(err::QueryTooComplex);
   switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: raise(file.isEmpty() ? err::Locked : err::FileInUse, {file});

@@ -1,5 +1,6 @@
 // The host's SQL dialect as the Parts write it, run against a small database.
 #include "platform/dao/database_impl.h"
+#include "platform/dao/sql_ast.h"
 #include "platform/dao/sql_translator.h"
 
 #include "tests/platform/dao/dao_test_support.h"
@@ -251,6 +252,33 @@ TEST_F(Sql, ConversionsOutOfRangeRaiseOverflow) {
         << c.assignment;
   }
   sqlite3_close_v2(raw);
+}
+
+TEST_F(Sql, NestingHasALimit) {
+  const auto nested = [](const QString& open, const QString& inner, const QString& close, int times) {
+    return u"SELECT "_s + open.repeated(times) + inner + close.repeated(times) + u" FROM T WHERE Counter = 1"_s;
+  };
+  const int below = kMaxExpressionDepth - 1;
+  EXPECT_EQ(rows(db, nested(u"("_s, u"7"_s, u")"_s, below)), QStringList{u"7"_s});
+  struct Case {
+    QString sql;
+    int error;
+  };
+  const Case cases[] = {
+      {nested(u"Abs("_s, u"-7"_s, u")"_s, 20), 0},
+      {nested(u"NOT "_s, u"Flag"_s, u""_s, 20), 0},
+      {nested(u""_s, u"1"_s, u" + 1"_s, 60), 0},
+      {nested(u"("_s, u"7"_s, u")"_s, kMaxExpressionDepth), err::QueryTooComplex},
+      {nested(u"("_s, u"7"_s, u")"_s, 100000), err::QueryTooComplex},
+      {nested(u"NOT "_s, u"Flag"_s, u""_s, 100000), err::QueryTooComplex},
+      {nested(u"- "_s, u"1"_s, u""_s, 100000), err::QueryTooComplex},
+      {nested(u"Abs("_s, u"1"_s, u")"_s, 100000), err::QueryTooComplex},
+      {nested(u""_s, u"1"_s, u" + 1"_s, 100000), err::QueryTooComplex},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, c.sql); }), c.error) << c.sql.left(60).toStdString();
+  Recordset r = db.openRecordset(u"SELECT Counter FROM T"_s);
+  EXPECT_DAO_ERROR(r.findFirst(u"("_s.repeated(100000) + u"Counter = 1"_s + u")"_s.repeated(100000)), err::QueryTooComplex);
 }
 
 TEST_F(Sql, StatementsKeepTheFieldRules) {
