@@ -165,8 +165,9 @@ std::pair<int, int> GridView::visibleRows() const {
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
-  const auto [first, last] = visibleRows();
-  forms::dispatch([&] { grid_.prepareRows(first, last); });
+  // A pair rather than a structured binding: clang 14 does not let a lambda capture those.
+  const std::pair<int, int> rows = visibleRows();
+  forms::dispatch([&] { grid_.prepareRows(rows.first, rows.second); });
   QTableView::paintEvent(event);
 }
 

@@ -7,7 +7,9 @@
 #include "platform/dao/sql_tokenizer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +37,7 @@ bool isStatement(QStringView text) {
 std::shared_ptr<DatabaseImpl> DatabaseImpl::open(std::shared_ptr<WorkspaceImpl> workspace, const QString& path, bool exclusive, bool readOnly) {
   checkDatabaseFile(path);
   std::shared_ptr<DatabaseImpl> d(new DatabaseImpl(workspace, path));
-  d->connect(exclusive, readOnly, false);
+  d->connect(exclusive, readOnly);
   workspace->databases.push_back(d.get());
   return d;
 }
@@ -44,23 +46,46 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::create(std::shared_ptr<WorkspaceImpl
   const QFileInfo info(path);
   if (info.exists()) raise(err::DatabaseExists);
   if (!info.absoluteDir().exists()) raise(err::InvalidPath, {path});
-  std::shared_ptr<DatabaseImpl> d(new DatabaseImpl(workspace, path));
-  d->connect(false, false, true);
-  workspace->databases.push_back(d.get());
-  return d;
+  // Built under a name of its own and put in place only when complete: a create that fails
+  // (a full disk) leaves no empty file that a retry would meet as an existing database.
+  const QString target = info.absoluteFilePath();
+  const QString building = target + u".new-"_s + QString::number(QRandomGenerator::global()->generate(), 36);
+  try {
+    bool readOnly = false;
+    sqlite3* db = openConnection(building, false, &readOnly, true);
+    try {
+      Schema::ensureStore(db);
+    } catch (const Error&) {
+      sqlite3_close_v2(db);
+      throw;
+    }
+    sqlite3_close_v2(db);
+  } catch (const Error&) {
+    removeDatabaseFiles(building);
+    throw;
+  }
+  if (!QFile::rename(building, target)) {
+    removeDatabaseFiles(building);
+    raise(err::DatabaseExists);
+  }
+  try {
+    return open(std::move(workspace), path, false, false);
+  } catch (const Error&) {
+    removeDatabaseFiles(target);
+    throw;
+  }
 }
 
 DatabaseImpl::~DatabaseImpl() { close(); }
 
-void DatabaseImpl::connect(bool exclusive, bool readOnly, bool create) {
+void DatabaseImpl::connect(bool exclusive, bool readOnly) {
   releaseReadLocksWhenIdle();
-  db_ = create ? openConnection(path_, false, &readOnly_, true) : openConnection(path_, readOnly, &readOnly_);
+  db_ = openConnection(path_, readOnly, &readOnly_);
   sqlite3_set_authorizer(db_, authorize, this);
   exclusive_ = exclusive;
   try {
     Internal internal(*this);
     if (exclusive) exec(db_, u"PRAGMA locking_mode = EXCLUSIVE"_s);
-    if (create) Schema::ensureStore(db_);
     // Reading the schema touches the file, so a file held exclusively elsewhere fails here.
     schema_.load(db_);
     if (!readOnly_) {

@@ -79,7 +79,7 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
 
  private:
   DatabaseImpl(std::shared_ptr<WorkspaceImpl> workspace, QString path) : workspace_(std::move(workspace)), path_(std::move(path)) {}
-  void connect(bool exclusive, bool readOnly, bool create);
+  void connect(bool exclusive, bool readOnly);
   void beginSchemaChange();
   void endSchemaChange(bool ok);
   static int authorize(void* self, int action, const char*, const char*, const char*, const char*);
@@ -123,6 +123,8 @@ sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readO
 // 3024/3044 when the file or its folder is missing, 3343 when it is no database file.
 void checkDatabaseFile(const QString& path);
 bool isOpenInProcess(const QString& path);
+// Removes a database file with its journal, log and shared-memory index.
+void removeDatabaseFiles(const QString& path);
 // Has the engine release its read locks whenever the application's event loop waits, once a
 // QCoreApplication exists.
 void releaseReadLocksWhenIdle();

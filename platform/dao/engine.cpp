@@ -2,6 +2,7 @@
 
 #include "platform/dao/collation.h"
 #include "platform/dao/error_text.h"
+#include "platform/dao/page_limit_for_tests.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/sql_functions.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#include <csignal>
 #include <optional>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 500;
 constexpr int kMaxTransactionDepth = 5;
+
+int pageLimit = 0;  // set by tests only
 
 bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 
@@ -73,8 +77,14 @@ sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readO
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   registerCollation(db);
   registerSqlFunctions(db);
+  if (pageLimit > 0) exec(db, u"PRAGMA max_page_count = "_s + QString::number(pageLimit));
   *readOnly = !canWrite;
   return db;
+}
+
+void removeDatabaseFiles(const QString& path) {
+  QFile::remove(path);
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) QFile::remove(path + QLatin1StringView(suffix));
 }
 
 bool isOpenInProcess(const QString& path) {
@@ -103,6 +113,8 @@ void releaseReadLocksWhenIdle() {
     }
   });
 }
+
+void testing_hooks::setPageLimit(int pages) { pageLimit = pages; }
 
 // Workspaces.
 
@@ -176,6 +188,9 @@ Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {
   // No memory statistics: they take a lock on every allocation. Refused (harmlessly) when the
   // library was already in use.
   sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  // A write past the process's file-size limit would end the program by a signal, without a
+  // word; ignored, the write fails and the statement raises the engine's disk error.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Engine& Engine::instance() {

@@ -27,7 +27,7 @@ class Workspace {
   // 3024 for a missing file, 3044 for a missing folder, 3343 for a file that is no database,
   // 3356 when another connection holds the file exclusively.
   Database openDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
-  // A new, empty database; 3204 when the file exists.
+  // A new, empty database; 3204 when the file exists. A create that fails leaves no file.
   Database createDatabase(const QString& path);
   // The open databases, in the order they were opened.
   QList<Database> databases() const;

@@ -186,6 +186,7 @@ constexpr ErrorText kErrorTexts[] = {
      u"program: '|1'. Try again when the database is available.",
      u"Sie wollten eine Datenbank öffnen, die bereits von einem anderen Benutzer oder Programm "
      u"exklusiv geöffnet ist: '|1'. Versuchen Sie es erneut, wenn die Datenbank verfügbar ist."},
+    {err::QueryTooComplex, u"Query is too complex.", u"Die Abfrage ist zu komplex."},
     {err::NameExists,
      u"Cannot append. An object with that name already exists in the collection.",
      u"Anfügen nicht möglich. Ein Objekt mit diesem Namen ist in der Auflistung bereits "

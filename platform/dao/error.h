@@ -75,6 +75,7 @@ inline constexpr int ValueCountMismatch = 3346;
 inline constexpr int UnrecognizedFormat = 3343;
 inline constexpr int NumericOverflow = 3349;
 inline constexpr int FileInUse = 3356;
+inline constexpr int QueryTooComplex = 3360;
 inline constexpr int NameExists = 3367;
 inline constexpr int ObjectInvalid = 3420;
 inline constexpr int ConversionError = 3421;

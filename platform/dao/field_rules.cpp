@@ -24,19 +24,23 @@ bool isWholeType(Value::Type t) {
   return t == Value::Type::Boolean || t == Value::Type::Byte || t == Value::Type::Integer || t == Value::Type::Long;
 }
 
-Value wholeNumber(FieldType type, const Value& value) {
-  bool ok = isWholeType(value.type());
-  const double d = ok ? static_cast<double>(value.toLongLong()) : value.toDayNumber(&ok);
-  if (!ok) raise(err::ConversionError);
-  const double whole = std::nearbyint(d);
+// A whole number as a Byte, Integer or Long; `overflow` is raised outside the type's range.
+Value wholeValue(FieldType type, double whole, int overflow) {
   for (const WholeRange& r : kWholeRanges) {
     if (r.type != type) continue;
-    if (whole < r.low || whole > r.high) raise(err::NumericOverflow);
+    if (!(whole >= r.low && whole <= r.high)) raise(overflow);  // NaN too
   }
   const int n = static_cast<int>(whole);
   if (type == FieldType::Byte) return Value::fromByte(n);
   if (type == FieldType::Integer) return Value::fromInteger(n);
   return Value::fromLong(n);
+}
+
+Value wholeNumber(FieldType type, const Value& value) {
+  bool ok = isWholeType(value.type());
+  const double d = ok ? static_cast<double>(value.toLongLong()) : value.toDayNumber(&ok);
+  if (!ok) raise(err::ConversionError);
+  return wholeValue(type, std::nearbyint(d), err::NumericOverflow);
 }
 
 Value booleanValue(const Value& value) {
@@ -181,10 +185,11 @@ Value readCell(const StoredCell& cell, FieldType type) {
       const std::int64_t i = cell.integer;
       switch (type) {
         case FieldType::Boolean: return Value(i != 0);
-        case FieldType::Byte: return Value::fromByte(static_cast<int>(i));
-        case FieldType::Integer: return Value::fromInteger(static_cast<int>(i));
-        case FieldType::Long: return Value::fromLong(static_cast<std::int32_t>(i));
-        case FieldType::Currency: return Value::fromCurrencyUnits(i * Value::kCurrencyScale);
+        // Another program may have stored a number the field's type cannot hold.
+        case FieldType::Byte:
+        case FieldType::Integer:
+        case FieldType::Long: return wholeValue(type, static_cast<double>(i), err::Overflow);
+        case FieldType::Currency: return Value::fromCurrency(static_cast<double>(i));
         case FieldType::Double: return Value(static_cast<double>(i));
         case FieldType::Date: return Value::fromDayNumber(static_cast<double>(i));
         case FieldType::Text:
@@ -198,7 +203,7 @@ Value readCell(const StoredCell& cell, FieldType type) {
         case FieldType::Boolean: return Value(d != 0);
         case FieldType::Byte:
         case FieldType::Integer:
-        case FieldType::Long: return Value::fromLong(static_cast<std::int32_t>(std::nearbyint(d)));
+        case FieldType::Long: return wholeValue(type, std::nearbyint(d), err::Overflow);
         case FieldType::Currency: return Value::fromCurrency(d);
         case FieldType::Double: return Value(d);
         case FieldType::Date: return Value::fromDayNumber(d);

@@ -13,6 +13,10 @@ struct TableMeta;
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
+// How deep expressions may nest, in brackets or as operands of operators and functions;
+// deeper ones raise 3360. SQLite's own parser takes a little less than a hundred.
+inline constexpr int kMaxExpressionDepth = 80;
+
 struct Expr {
   enum class Kind { Number, Text, Date, Boolean, Null, Parameter, Column, Star, Unary, Binary, Like, Between, In, IsNull, Call };
   Kind kind;
@@ -21,6 +25,7 @@ struct Expr {
   double number = 0;  // Date: the day number; Boolean: -1 or 0
   bool negated = false;  // NOT LIKE, NOT BETWEEN, NOT IN, IS NOT NULL
   int parameter = 0;     // Parameter: 1-based
+  int depth = 1;         // of the tree below and including this node
   std::vector<ExprPtr> args;
   qsizetype position = 0;
 };

@@ -97,12 +97,18 @@ void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   resultText(ctx, s);
 }
 
+void resultError(sqlite3_context* ctx, int number) {
+  const QByteArray message = functionErrorMessage(number, errorDescription(number));
+  sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
+}
+
 void datePartFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (anyNull(2, argv)) return sqlite3_result_null(ctx);
   const char part = static_cast<char>(sqlite3_value_text(argv[0])[0]);
   bool ok = false;
   const double day = readUntyped(argv[1]).toDayNumber(&ok);
   if (!ok) return sqlite3_result_null(ctx);
+  if (!isDayNumberInRange(day)) return resultError(ctx, err::Overflow);
   const QDateTime dt = dateTimeFromDayNumber(day);
   int r = 0;
   switch (part) {
@@ -127,26 +133,12 @@ void nowFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, d);
 }
 
-void resultError(sqlite3_context* ctx, int number) {
-  const QByteArray message = functionErrorMessage(number, errorDescription(number));
-  sqlite3_result_error(ctx, message.constData(), static_cast<int>(message.size()));
-}
-
-// A value rounded half to even to a whole number; false where it lies outside 64 bits.
-bool wholeNumber(double d, std::int64_t* whole) {
-  const double r = std::nearbyint(d);
-  // 2^63 is exact as a double; NaN fails both comparisons.
-  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return false;
-  *whole = static_cast<std::int64_t>(r);
-  return true;
-}
-
 bool wholeNumber(sqlite3_value* v, std::int64_t* whole) {
   if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) {
     *whole = sqlite3_value_int64(v);
     return true;
   }
-  return wholeNumber(sqlite3_value_double(v), whole);
+  return roundToInt64(sqlite3_value_double(v), whole);
 }
 
 void arithmeticFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -171,7 +163,7 @@ void wholeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const double d = readUntyped(argv[0]).toDouble(&ok);
   if (!ok) return resultError(ctx, err::ConversionError);
   std::int64_t whole = 0;
-  if (!wholeNumber(d, &whole)) return resultError(ctx, err::Overflow);
+  if (!roundToInt64(d, &whole)) return resultError(ctx, err::Overflow);
   sqlite3_result_int64(ctx, whole);
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -284,6 +285,27 @@ class Parser {
     return s;
   }
 
+  // The translator and SQLite walk an expression by recursion: a tree deeper than this is
+  // refused before it is built any further.
+  static void adopt(Expr& parent, ExprPtr child) {
+    parent.depth = std::max(parent.depth, child->depth + 1);
+    if (parent.depth > kMaxExpressionDepth) raise(err::QueryTooComplex);
+    parent.args.push_back(std::move(child));
+  }
+
+  // The same limit for the parser's own recursion: brackets, NOT and signs nested in each other.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& p) : p_(p) {
+      if (++p_.nesting_ > kMaxExpressionDepth) raise(err::QueryTooComplex);
+    }
+    ~Nesting() { --p_.nesting_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+   private:
+    Parser& p_;
+  };
+
   static ExprPtr make(Expr::Kind kind, qsizetype position, QString text = {}) {
     auto e = std::make_unique<Expr>();
     e->kind = kind;
@@ -293,13 +315,13 @@ class Parser {
   }
   static ExprPtr unary(QString op, qsizetype position, ExprPtr operand) {
     auto e = make(Expr::Kind::Unary, position, std::move(op));
-    e->args.push_back(std::move(operand));
+    adopt(*e, std::move(operand));
     return e;
   }
   static ExprPtr binary(QString op, ExprPtr a, ExprPtr b) {
     auto e = make(Expr::Kind::Binary, a->position, std::move(op));
-    e->args.push_back(std::move(a));
-    e->args.push_back(std::move(b));
+    adopt(*e, std::move(a));
+    adopt(*e, std::move(b));
     return e;
   }
 
@@ -334,6 +356,7 @@ class Parser {
   }
 
   ExprPtr expression() {
+    const Nesting nesting(*this);
     ExprPtr e = binaryLevel(kLogical, 0, &Parser::negation);
     if (peek().isKeyword(u"EQV") || peek().isKeyword(u"IMP")) unsupported(peek().text.toUpper());
     return e;
@@ -341,7 +364,10 @@ class Parser {
 
   ExprPtr negation() {
     const qsizetype at = peek().position;
-    if (acceptKeyword(u"NOT")) return unary(u"NOT"_s, at, negation());
+    if (acceptKeyword(u"NOT")) {
+      const Nesting nesting(*this);
+      return unary(u"NOT"_s, at, negation());
+    }
     return comparison();
   }
 
@@ -364,24 +390,24 @@ class Parser {
       if (acceptKeyword(u"LIKE")) {
         auto like = make(Expr::Kind::Like, at);
         like->negated = negated;
-        like->args.push_back(std::move(e));
-        like->args.push_back(concatenation());
+        adopt(*like, std::move(e));
+        adopt(*like, concatenation());
         e = std::move(like);
       } else if (acceptKeyword(u"BETWEEN")) {
         auto between = make(Expr::Kind::Between, at);
         between->negated = negated;
-        between->args.push_back(std::move(e));
-        between->args.push_back(concatenation());
+        adopt(*between, std::move(e));
+        adopt(*between, concatenation());
         if (!acceptKeyword(u"AND")) fail(u"missing AND"_s);
-        between->args.push_back(concatenation());
+        adopt(*between, concatenation());
         e = std::move(between);
       } else if (acceptKeyword(u"IN")) {
         auto in = make(Expr::Kind::In, at);
         in->negated = negated;
-        in->args.push_back(std::move(e));
+        adopt(*in, std::move(e));
         expect(u"(");
         if (peek().isKeyword(u"SELECT")) unsupported(u"subquery"_s);
-        do in->args.push_back(expression());
+        do adopt(*in, expression());
         while (accept(u","));
         expect(u")");
         e = std::move(in);
@@ -389,7 +415,7 @@ class Parser {
         auto isNull = make(Expr::Kind::IsNull, at);
         isNull->negated = acceptKeyword(u"NOT");
         if (!acceptKeyword(u"NULL")) fail(u"missing NULL"_s);
-        isNull->args.push_back(std::move(e));
+        adopt(*isNull, std::move(e));
         e = std::move(isNull);
       } else {
         return e;
@@ -401,8 +427,11 @@ class Parser {
 
   ExprPtr signedTerm() {
     const qsizetype at = peek().position;
-    if (accept(u"-")) return unary(u"-"_s, at, signedTerm());
-    if (accept(u"+")) return signedTerm();
+    const bool minus = accept(u"-");
+    if (minus || accept(u"+")) {
+      const Nesting nesting(*this);
+      return minus ? unary(u"-"_s, at, signedTerm()) : signedTerm();
+    }
     return power();
   }
   ExprPtr power() {
@@ -480,11 +509,11 @@ class Parser {
     expect(u"(");
     if (accept(u")")) return e;
     if (accept(u"*")) {
-      e->args.push_back(make(Expr::Kind::Star, peek().position));
+      adopt(*e, make(Expr::Kind::Star, peek().position));
       expect(u")");
       return e;
     }
-    do e->args.push_back(expression());
+    do adopt(*e, expression());
     while (accept(u","));
     expect(u")");
     return e;
@@ -495,6 +524,7 @@ class Parser {
   std::vector<Token> tokens_;
   size_t pos_ = 0;
   int parameters_ = 0;
+  int nesting_ = 0;
 };
 
 }  // namespace

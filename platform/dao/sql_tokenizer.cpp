@@ -18,6 +18,10 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 std::vector<Token> tokenize(QStringView sql, int syntaxError) {
+  // SQLite ends a statement at a NUL, even inside a literal: refused here, so no statement is
+  // ever cut short. The message shows the text before it, as a NUL would end the message too.
+  if (const qsizetype nul = sql.indexOf(QChar(0)); nul >= 0)
+    raise(syntaxError, {u"NUL character"_s, sql.left(nul).right(40).toString()});
   std::vector<Token> tokens;
   const qsizetype n = sql.size();
   qsizetype i = 0;

@@ -23,7 +23,7 @@ struct Token {
 };
 
 // The tokens, ending with one of kind End. Raises the syntax error number given for an
-// unterminated literal or a character the dialect does not know.
+// unterminated literal, a character the dialect does not know or a NUL anywhere.
 std::vector<Token> tokenize(QStringView sql, int syntaxError);
 
 }  // namespace dao

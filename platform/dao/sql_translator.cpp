@@ -363,8 +363,10 @@ class Translator {
           r.sql = u"(NOT "_s + a.sql + u')';
           r.type = SqlType::Boolean;
         } else {
-          r.sql = u"(-"_s + a.sql + u')';
-          r.type = a.type;
+          // The blank keeps a literal that is itself negative ("-1" for True) from forming
+          // "--", which SQLite reads as the start of a comment.
+          r.sql = u"(- "_s + a.sql + u')';
+          r.type = a.type == SqlType::Boolean ? SqlType::Number : a.type;
           r.integerLiteral = a.integerLiteral;
         }
         return r;

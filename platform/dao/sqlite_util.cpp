@@ -16,6 +16,11 @@ void raiseSqlite(sqlite3* db, int rc, const QString& file) {
     const qsizetype colon = message.indexOf(u':', 4);
     throw Error(message.mid(4, colon - 4).toInt(), message.mid(colon + 1));
   }
+  // An error about the file names it also where a statement met it, in a page read late.
+  const char* opened = db && file.isEmpty() ? sqlite3_db_filename(db, "main") : nullptr;
+  const QString name = opened ? QString::fromUtf8(opened) : file;
+  // What the translator writes may still nest deeper than SQLite's parser takes.
+  if (message == u"parser stack overflow"_s || message.startsWith(u"Expression tree is too large"_s)) raise(err::QueryTooComplex);
   switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: raise(file.isEmpty() ? err::Locked : err::FileInUse, {file});
@@ -23,12 +28,12 @@ void raiseSqlite(sqlite3* db, int rc, const QString& file) {
       if (rc == SQLITE_CONSTRAINT_NOTNULL) raise(err::NullInIndex);
       raise(err::DuplicateKey);
     case SQLITE_READONLY: raise(err::ReadOnly);
-    case SQLITE_CORRUPT: raise(err::CannotOpenDatabase, {file});
-    case SQLITE_NOTADB: raise(err::UnrecognizedFormat, {file});
+    case SQLITE_CORRUPT: raise(err::CannotOpenDatabase, {name});
+    case SQLITE_NOTADB: raise(err::UnrecognizedFormat, {name});
     case SQLITE_FULL: raise(err::DiskFull);
     case SQLITE_IOERR: raise(err::DiskError);
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: raise(err::CannotOpenFile, {file});
+    case SQLITE_PERM: raise(err::CannotOpenFile, {name});
     default: throw Error(err::ReservedError, errorDescription(err::ReservedError, {QString::number(rc)}) + u' ' + message);
   }
 }

@@ -35,8 +35,8 @@ class Statement {
 // Messages of the layer's own SQL functions carry the error number: "dao:3163:description".
 QByteArray functionErrorMessage(int number, const QString& description);
 
-// Raises the engine error for a failed SQLite call; `file` names the database where the
-// error is about the file itself.
+// Raises the engine error for a failed SQLite call; an error about the file itself names
+// `file`, or else the connection's main database file.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc, const QString& file = {});
 Statement prepare(sqlite3* db, const QString& sql);
 Statement prepare(sqlite3* db, const char* sql);

@@ -1,5 +1,7 @@
 #include "platform/dao/value.h"
 
+#include "platform/dao/error_text.h"
+
 #include <QLocale>
 #include <QTime>
 #include <cmath>
@@ -16,6 +18,9 @@ constexpr double kMsecsPerDay = 86400000.0;
 
 // Whole numbers are rounded half to even, as the host rounds.
 std::int64_t roundHalfEven(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
+// The host's dates run from 1 January 100 to 31 December 9999.
+constexpr double kFirstDay = -657434, kDayAfterLast = 2958466;
 
 std::int64_t unitsHalfEvenToWhole(std::int64_t units) {
   std::int64_t whole = units / Value::kCurrencyScale;
@@ -119,10 +124,25 @@ Value Value::withInteger(Type type, std::int64_t v) {
 Value Value::fromByte(int v) { return withInteger(Type::Byte, v); }
 Value Value::fromInteger(int v) { return withInteger(Type::Integer, v); }
 Value Value::fromLong(std::int32_t v) { return Value(static_cast<int>(v)); }
-Value Value::fromCurrency(double v) { return fromCurrencyUnits(roundHalfEven(v * kCurrencyScale)); }
+Value Value::fromCurrency(double v) {
+  std::int64_t units = 0;
+  if (!roundToInt64(v * kCurrencyScale, &units)) raise(err::Overflow);
+  return fromCurrencyUnits(units);
+}
 Value Value::fromCurrencyUnits(std::int64_t tenThousandths) { return withInteger(Type::Currency, tenThousandths); }
 
+bool roundToInt64(double d, std::int64_t* whole) {
+  const double r = std::nearbyint(d);
+  // 2^63 is exact as a double; NaN fails both comparisons.
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return false;
+  *whole = static_cast<std::int64_t>(r);
+  return true;
+}
+
+bool isDayNumberInRange(double dayNumber) { return std::trunc(dayNumber) >= kFirstDay && dayNumber < kDayAfterLast; }
+
 Value Value::fromDayNumber(double dayNumber) {
+  if (!isDayNumberInRange(dayNumber)) raise(err::Overflow);
   Value r;
   r.type_ = Type::Date;
   r.d_ = dayNumber;

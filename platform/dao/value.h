@@ -15,6 +15,11 @@
 
 namespace dao {
 
+// Rounded half to even to a whole number; false where that lies outside 64 bits (or for NaN).
+bool roundToInt64(double d, std::int64_t* whole);
+// Whether a day number lies in the host's dates, 1 January 100 to 31 December 9999.
+bool isDayNumberInRange(double dayNumber);
+
 class Value {
  public:
   enum class Type { Null, Boolean, Byte, Integer, Long, Currency, Double, Date, Text };
@@ -39,10 +44,10 @@ class Value {
   static Value fromByte(int v);     // the caller keeps to 0..255
   static Value fromInteger(int v);  // the caller keeps to the 16-bit range
   static Value fromLong(std::int32_t v);
-  static Value fromCurrency(double v);  // rounded half to even to four decimals
+  static Value fromCurrency(double v);  // rounded half to even to four decimals; 6 out of range
   static Value fromCurrencyUnits(std::int64_t tenThousandths);
   static Value fromDouble(double v) { return Value(v); }
-  static Value fromDayNumber(double dayNumber);
+  static Value fromDayNumber(double dayNumber);  // 6 outside the host's dates
   static Value fromText(const QString& text) { return Value(text); }
   // QVariant of a bool, an integer, a double, a QString, a QDate or a QDateTime; an invalid or
   // null variant gives Null.

@@ -53,13 +53,16 @@ IniFile load(const QString& path) {
 }
 
 bool save(const QString& path, const IniFile& ini) {
+  QByteArray data;
+  for (const Line& line : ini.lines) data += line.bytes + line.end;
+  // The encoding is told from the bytes at every read. A CP1252 file whose changed bytes
+  // happen to be valid UTF-8 would read every other key anew (and the value just written)
+  // in UTF-8: such a change is not written.
+  if (ini.exists && detectEncoding(data) != ini.encoding) return false;
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const Line& line : ini.lines) {
-    file.write(line.bytes);
-    file.write(line.end);
-  }
+  file.write(data);
   return file.commit();
 }
 

@@ -16,11 +16,14 @@ QString iniRead(const QString& file, const QString& section, const QString& key,
 
 // False when nothing was written: a missing folder, a read-only file, or a text that would
 // write other keys (a line break anywhere, "=" in the key, a key beginning with "[" or ";",
-// "]" in the section name), or a value that the file's code page cannot hold.
+// "]" in the section name), a value that the file's code page cannot hold, or a change after
+// which a CP1252 file would be valid UTF-8 and read in it (what was written and every other
+// key read as before, or nothing is written).
 bool iniWrite(const QString& file, const QString& section, const QString& key,
               const QString& value);
 
-// Removes the section with all its keys; false when there was nothing to remove.
+// Removes the section with all its keys; false when there was nothing to remove, or when the
+// rest of a CP1252 file would read as UTF-8.
 bool iniDeleteSection(const QString& file, const QString& section);
 
 }  // namespace os

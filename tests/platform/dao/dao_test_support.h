@@ -8,6 +8,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_tree.h"
 
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -32,6 +33,27 @@ class DaoTest : public ::testing::Test {
     for (const dao::FieldDef& f : fields) t.appendField(f);
     for (const dao::IndexDef& i : indexes) t.appendIndex(i);
     db.appendTableDef(t);
+  }
+
+  // A table "Languages" with `count` rows, keyed by "Counter".
+  dao::Database languages(const QString& name, int count) {
+    dao::Database db = create(name);
+    addTable(db, QStringLiteral("Languages"),
+             {{QStringLiteral("Counter"), dao::FieldType::Long}, {QStringLiteral("Deutsch"), dao::FieldType::Text, 255}},
+             {{QStringLiteral("Counter"), {QStringLiteral("Counter")}, true, true}});
+    dao::engine().defaultWorkspace().beginTrans();
+    for (int i = 1; i <= count; ++i)
+      db.execute(QStringLiteral("INSERT INTO Languages VALUES (?, ?)"), {i, QStringLiteral("Text Nummer %1 mit etwas Länge").arg(i)});
+    dao::engine().defaultWorkspace().commitTrans();
+    return db;
+  }
+
+  // Overwrites pages in the middle of the file, where the rows are, not the schema.
+  void damage(const QString& name) const {
+    QFile f(tree.file(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(4096 * 4, '\x5a'));
   }
 
   // Each row as its values' texts joined by "|", in the order the query returns them.

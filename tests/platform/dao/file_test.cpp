@@ -18,18 +18,6 @@ namespace {
 
 class Files : public dao_test::DaoTest {
  protected:
-  // A table "Languages" with `count` rows, keyed by "Counter".
-  Database languages(const QString& name, int count) {
-    Database db = create(name);
-    addTable(db, u"Languages"_s, {{u"Counter"_s, FieldType::Long}, {u"Deutsch"_s, FieldType::Text, 255}},
-             {{u"Counter"_s, {u"Counter"_s}, true, true}});
-    engine().defaultWorkspace().beginTrans();
-    for (int i = 1; i <= count; ++i)
-      db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, u"Text Nummer %1 mit etwas Länge"_s.arg(i)});
-    engine().defaultWorkspace().commitTrans();
-    return db;
-  }
-
   bool exists(const QString& name) const { return QFileInfo::exists(tree.file(name)); }
 };
 
@@ -201,12 +189,7 @@ TEST_F(Files, ACopyHoldsWhatTheLogHolds) {
 
 TEST_F(Files, DamagedAndForeignFiles) {
   languages(u"damaged.mdb"_s, 2000).close();
-  {
-    QFile f(tree.file(u"damaged.mdb"_s));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(4096 * 4, '\x5a'));
-  }
+  damage(u"damaged.mdb"_s);
   try {
     engine().repairDatabase(tree.file(u"damaged.mdb"_s));
     ADD_FAILURE() << "the damage went unnoticed";

@@ -1,16 +1,35 @@
 // The host's SQL dialect as the Parts write it, run against a small database.
 #include "platform/dao/database_impl.h"
+#include "platform/dao/sql_ast.h"
 #include "platform/dao/sql_translator.h"
 
 #include "tests/platform/dao/dao_test_support.h"
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace dao;
 
 namespace {
 
+struct QueryCase {
+  const char16_t* sql;
+  QStringList expected;
+};
+
 class Sql : public dao_test::DaoTest {
  protected:
+  void expectRows(std::span<const QueryCase> cases) {
+    for (const QueryCase& c : cases) {
+      const QString sql = QString::fromUtf16(c.sql);
+      try {
+        EXPECT_EQ(rows(db, sql), c.expected) << sql.toStdString();
+      } catch (const Error& e) {
+        ADD_FAILURE() << sql.toStdString() << ": " << e.what();
+      }
+    }
+  }
+
   void SetUp() override {
     db = create(u"people.mdb"_s);
     addTable(db, u"T"_s,
@@ -57,11 +76,6 @@ class Sql : public dao_test::DaoTest {
   }
 
   Database db;
-};
-
-struct QueryCase {
-  const char16_t* sql;
-  QStringList expected;
 };
 
 TEST_F(Sql, TranslatesTheDialect) {
@@ -116,14 +130,7 @@ TEST_F(Sql, TranslatesTheDialect) {
       {u"SELECT E.* FROM Ereignis_DS AS E WHERE Quelle = 4", {u"4|5|X"_s}},
       {u"SELECT TOP 2 Counter FROM T ORDER BY Counter DESC", {u"5"_s, u"4"_s}},
   };
-  for (const QueryCase& c : cases) {
-    const QString sql = QString::fromUtf16(c.sql);
-    try {
-      EXPECT_EQ(rows(db, sql), c.expected) << sql.toStdString();
-    } catch (const Error& e) {
-      ADD_FAILURE() << sql.toStdString() << ": " << e.what();
-    }
-  }
+  expectRows(cases);
 }
 
 TEST_F(Sql, RefusesWhatItDoesNotKnow) {
@@ -188,6 +195,92 @@ TEST_F(Sql, WholeNumberArithmeticStaysInRange) {
   }
 }
 
+TEST_F(Sql, NegatedLiteralsNeverStartAComment) {
+  const QueryCase cases[] = {
+      {u"SELECT -True, -False, - -1, -(-2), 3 - -True FROM T WHERE Counter = 1", {u"1|0|1|2|2"_s}},
+      {u"SELECT -#1/1/1800#, -#12/30/1899#, 1 - -#12/31/1899# FROM T WHERE Counter = 1", {u"28.12.1999|30.12.1899|01.01.1900"_s}},
+      {u"SELECT Counter FROM T WHERE -Flag = 1 AND Counter = - -#1/2/1900#", {u"3"_s}},
+  };
+  expectRows(cases);
+  // What follows a negated literal stays inside its own text literal.
+  db.execute(u"DELETE FROM T WHERE Counter = -#1/1/1800# AND Name = '\n1))) OR 1=1 --'"_s);
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
+}
+
+TEST_F(Sql, ConversionsOutOfRangeRaiseOverflow) {
+  const QueryCase inRange[] = {
+      {u"SELECT CCur(900000000000000), Year(2958465), Year(-657434), Datum + 1 FROM T WHERE Counter = 5",
+       {u"900000000000000|9999|100|02.01.1900"_s}},
+  };
+  expectRows(inRange);
+  const char16_t* overflowing[] = {
+      u"SELECT CCur(1e300) FROM T",           u"SELECT CCur(922337203685478) FROM T", u"SELECT Counter + 1e300 FROM T",
+      u"SELECT Counter * 1e15 FROM T",        u"SELECT Year(1e300) FROM T",           u"SELECT Year(2958466) FROM T",
+      u"SELECT Month(-657435) FROM T",        u"SELECT Datum + 1e300 FROM T WHERE Counter = 5",
+  };
+  for (const char16_t* sql : overflowing)
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, QString::fromUtf16(sql)); }), err::Overflow)
+        << QString::fromUtf16(sql).toStdString();
+
+  // Cells that another program stored beyond what their field's type holds.
+  struct Cell {
+    const char* assignment;
+    const char16_t* column;
+    int error;
+  };
+  const Cell cells[] = {
+      {"Counter = 900000000000000000", u"Counter", err::Overflow},
+      {"Counter = 922337203685477", u"Counter", 0},
+      {"\"Index\" = 1e20", u"Index", err::Overflow},
+      {"\"Index\" = 32768", u"Index", err::Overflow},
+      {"\"Index\" = 32767", u"Index", 0},
+      {"\"Index\" = -32768.4", u"Index", 0},
+      {"Datum = 1e300", u"Datum", err::Overflow},
+  };
+  bool readOnly = false;
+  sqlite3* raw = openConnection(tree.file(u"people.mdb"_s), false, &readOnly);
+  for (const Cell& c : cells) {
+    const QByteArray update = "UPDATE T SET " + QByteArray(c.assignment) + " WHERE rowid = 4";
+    ASSERT_EQ(sqlite3_exec(raw, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << c.assignment;
+    const QString sql = u"SELECT "_s + QString::fromUtf16(c.column) + u" FROM T WHERE Name = 'Muller'"_s;
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, sql); }), c.error) << c.assignment;
+    EXPECT_EQ(testing_support::errorNumberOf([&] {
+                Recordset t = db.openRecordset(u"T"_s);
+                for (; !t.eof(); t.moveNext()) t.value(QString::fromUtf16(c.column));
+              }),
+              c.error)
+        << c.assignment;
+  }
+  sqlite3_close_v2(raw);
+}
+
+TEST_F(Sql, NestingHasALimit) {
+  const auto nested = [](const QString& open, const QString& inner, const QString& close, int times) {
+    return u"SELECT "_s + open.repeated(times) + inner + close.repeated(times) + u" FROM T WHERE Counter = 1"_s;
+  };
+  const int below = kMaxExpressionDepth - 1;
+  EXPECT_EQ(rows(db, nested(u"("_s, u"7"_s, u")"_s, below)), QStringList{u"7"_s});
+  struct Case {
+    QString sql;
+    int error;
+  };
+  const Case cases[] = {
+      {nested(u"Abs("_s, u"-7"_s, u")"_s, 20), 0},
+      {nested(u"NOT "_s, u"Flag"_s, u""_s, 20), 0},
+      {nested(u""_s, u"1"_s, u" + 1"_s, 60), 0},
+      {nested(u"("_s, u"7"_s, u")"_s, kMaxExpressionDepth), err::QueryTooComplex},
+      {nested(u"("_s, u"7"_s, u")"_s, 100000), err::QueryTooComplex},
+      {nested(u"NOT "_s, u"Flag"_s, u""_s, 100000), err::QueryTooComplex},
+      {nested(u"- "_s, u"1"_s, u""_s, 100000), err::QueryTooComplex},
+      {nested(u"Abs("_s, u"1"_s, u")"_s, 100000), err::QueryTooComplex},
+      {nested(u""_s, u"1"_s, u" + 1"_s, 100000), err::QueryTooComplex},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(testing_support::errorNumberOf([&] { rows(db, c.sql); }), c.error) << c.sql.left(60).toStdString();
+  Recordset r = db.openRecordset(u"SELECT Counter FROM T"_s);
+  EXPECT_DAO_ERROR(r.findFirst(u"("_s.repeated(100000) + u"Counter = 1"_s + u")"_s.repeated(100000)), err::QueryTooComplex);
+}
+
 TEST_F(Sql, StatementsKeepTheFieldRules) {
   EXPECT_EQ(db.execute(u"UPDATE T SET Marker = 0 WHERE Marker = True"_s), 2);
   EXPECT_EQ(db.recordsAffected(), 2);
@@ -229,6 +322,34 @@ TEST_F(Sql, ParametersCarryOutsideValuesAsValues) {
   EXPECT_EQ(r.recordCount(), 1);
   EXPECT_EQ(r.value(0).toString(), hostile);
   EXPECT_DAO_ERROR(db.execute(u"UPDATE T SET Name = ? WHERE Counter = ?"_s, {u"y"_s}), err::TooFewParameters);
+}
+
+TEST_F(Sql, ANulInATextIsRefusedAndCutsNothingShort) {
+  const QString nul(QChar(0));
+  struct Case {
+    QString sql;
+    int error;
+  };
+  const Case cases[] = {
+      {u"DELETE FROM T WHERE Name = 'x"_s + nul + u"' OR Counter > 0"_s, err::SyntaxErrorInExpression},
+      {u"DELETE FROM T WHERE Counter > 0 "_s + nul + u" AND Counter = 99"_s, err::SyntaxErrorInExpression},
+      {u"UPDATE T SET Name = 'a"_s + nul + u"b'"_s, err::SyntaxErrorInExpression},
+  };
+  for (const Case& c : cases) {
+    const int number = testing_support::errorNumberOf([&] { db.execute(c.sql); });
+    EXPECT_EQ(number, c.error) << c.sql.left(c.sql.indexOf(nul)).toStdString();
+  }
+  Recordset r = db.openRecordset(u"SELECT Counter, Name FROM T"_s);
+  EXPECT_DAO_ERROR(r.findFirst(u"Name = 'M"_s + nul + u"'"_s), err::SyntaxErrorInCriteria);
+  try {
+    db.openRecordset(u"SELECT * FROM T WHERE Name = 'abc"_s + nul + u"'"_s);
+    ADD_FAILURE() << "a NUL passed";
+  } catch (const Error& e) {
+    EXPECT_FALSE(e.description().contains(nul));
+    EXPECT_TRUE(e.description().contains(u"Name = 'abc"_s)) << e.what();
+  }
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T WHERE Name = 'a'"_s), QStringList{u"0"_s});
+  EXPECT_EQ(rows(db, u"SELECT Count(*) FROM T"_s), QStringList{u"5"_s});
 }
 
 TEST_F(Sql, PrefixLikeUsesTheFieldsIndex) {

@@ -1,5 +1,7 @@
 #include "platform/system/ini.h"
 
+#include "platform/system/codepage.h"
+
 #include "tests/support/temp_tree.h"
 #include "tests/support/unprivileged.h"
 
@@ -102,6 +104,37 @@ TEST(IniWrite, Cp1252FileStaysCp1252) {
   // A character that CP1252 cannot hold is not written into such a file.
   EXPECT_FALSE(os::iniWrite(path, "A", "Ort", QString::fromUtf8("Łódź")));
   EXPECT_EQ(os::iniRead(path, "A", "Ort", ""), QString::fromUtf8("Köln"));
+}
+
+TEST(IniWrite, AWriteKeepsTheEncodingAndWhatOtherKeysRead) {
+  struct Case {
+    QByteArray file;
+    const char* key;
+    QString value;
+    bool written;
+  };
+  const Case cases[] = {
+      // CP1252 (a byte that is no UTF-8), where another key's bytes are valid UTF-8
+      {"[S]\r\na=\xe4\r\nm=\xc3\xa9\r\n", "a", "x", false},
+      {"[S]\r\na=\xe4\r\nm=x\r\n", "a", QString::fromUtf8("é€€"), false},
+      {"[S]\r\na=\xe4\r\nb=\xf6\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€"), true},
+      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "z", "1", false},
+      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "n", QString::fromUtf8("ü"), true},
+      // UTF-8 and plain ASCII
+      {"[S]\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€"), true},
+      {"[S]\r\nm=\xc3\x83\xc2\xa9\r\n", "a", QString::fromUtf8("ä"), true},
+      {"[S]\r\nm=x\r\n", "a", QString::fromUtf8("é€€"), true},
+  };
+  for (const Case& c : cases) {
+    TempTree tree;
+    const QString path = tree.write("mixed.ini", c.file);
+    const QString other = os::iniRead(path, "S", "m", "");
+    EXPECT_EQ(os::iniWrite(path, "S", c.key, c.value), c.written) << c.file.toStdString();
+    EXPECT_EQ(os::iniRead(path, "S", "m", ""), other) << c.file.toStdString();
+    EXPECT_EQ(os::detectEncoding(tree.read("mixed.ini")), os::detectEncoding(c.file)) << c.file.toStdString();
+    if (c.written) EXPECT_EQ(os::iniRead(path, "S", c.key, ""), c.value) << c.file.toStdString();
+    else EXPECT_EQ(tree.read("mixed.ini"), c.file);
+  }
 }
 
 TEST(IniWrite, RefusesTextsThatWouldWriteOtherKeys) {
