@@ -11,7 +11,7 @@
 // (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp), the target database and its
 // backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp), the person lists
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
-// (auswahl_similar.cpp).
+// (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp).
 
 #include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
@@ -154,6 +154,21 @@ class Auswahl : public forms::Form {
   void Coolbar_Datengrid_ButtonClick(int index, const QString& key);
   void verschmelzencmd_Click(int index);
   void Datengrid_RowChange(int index, int zeile);
+  // Only the tick column of the source persons and of the linked data takes an edit.
+  void Datengrid_BeforeEdit(int index, int zeile, int spalte, bool& abbrechen);
+  // A person unticked is merged into nobody; any change asks for a new scan.
+  void Datengrid_CellChange(int index, int zeile, int spalte, const QString& text);
+  // Next while any source person is ticked.
+  void Datengrid_AfterUpdate(int index, int zeile, int spalte);
+  // The similar persons' columns follow the source persons' widths and order; the tick
+  // column stays where it is.
+  void Datengrid_ColumnResize(int index, int spalte, double breite);
+  void Datengrid_ColumnMove(int index, int spalte, int position, bool& abbrechen);
+  // Bar 1, the menu "Markieren": the entry of that key; every other bar does nothing.
+  void Coolbar_Datengrid_MenuClick(int index, const QString& key);
+
+  // The persons that an entry of the menu "Markieren" ticks or unticks.
+  enum class Markierumfang { Alle, Gefilterte, Host_markierte };
 
   // The filter routine of the linked data's grids: rows with `Marker` set only, the current
   // row left as it is.
@@ -181,6 +196,7 @@ class Auswahl : public forms::Form {
   void Filterereignisse_verbinden();
   void Zielwahl_verbinden();   // the target's controls
   void Zuordnung_verbinden();  // the merge buttons
+  void Bearbeitung_verbinden();  // the grids' edits and the menu "Markieren"
   // The file click: the chosen file becomes the target, with an empty key map.
   void Ziel_waehlen();
   void Zielauswahl_zeigen();  // the file list shows the target in use again
@@ -213,4 +229,12 @@ class Auswahl : public forms::Form {
   // Sets the merge button and the similar grid's Tag back from the key map: the partner of
   // the source grid's row, when the similar grid lists it, is its current row.
   void Partner_vorwaehlen(int knopf, const controls::Grid& quelle, int zeile, int fach);
+  // Binds a source grid again, through its filter row.
+  void neu_binden(int index);
+  // Sets `Druck` of those persons in the source's `Daten`; grid 0 then shows the ticks.
+  void Personen_markieren(Markierumfang umfang, bool druck);
+  // Every person grid 0 shows, in one transaction.
+  void Gefilterte_markieren(bool druck);
+  // Grid 0's tick cells as `Daten` holds them.
+  void Ticks_zeigen();
 };

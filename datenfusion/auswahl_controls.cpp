@@ -210,18 +210,24 @@ const Leistenknopf kLeistenknoepfe[] = {
     {3, u"space", u"", controls::BarButton::kSpacer, u""},
 };
 
-// The menu "Markieren" of page 2, which chooses many persons at once.
+// The menu "Markieren" of page 2, which chooses many persons at once: whom an entry ticks
+// or unticks, and whether the choice then asks for a new scan. Unticking asks too, or the
+// scan of the persons chosen before would be transferred.
 struct Menueeintrag {
   const char16_t* key;
   const char16_t* caption;
+  Auswahl::Markierumfang umfang;
+  bool druck;
+  bool Daten_geaendert;
 };
 
+using enum Auswahl::Markierumfang;
 const Menueeintrag kMarkierenMenue[] = {
-    {u"Auswählen", u"229 Alle auswählen"},
-    {u"Abwählen", u"232 Alle Abwählen"},
-    {u"Filter_auswählen", u"698 alle gefilterten auswählen"},
-    {u"Filter_abwählen", u"699 Alle gefilterten abwählen"},
-    {u"Markierung", u"143 Markierte Elemente"},
+    {u"Auswählen", u"229 Alle auswählen", Alle, true, true},
+    {u"Abwählen", u"232 Alle Abwählen", Alle, false, true},
+    {u"Filter_auswählen", u"698 alle gefilterten auswählen", Gefilterte, true, true},
+    {u"Filter_abwählen", u"699 Alle gefilterten abwählen", Gefilterte, false, true},
+    {u"Markierung", u"143 Markierte Elemente", Host_markierte, true, true},
 };
 
 }  // namespace
@@ -267,4 +273,14 @@ void Auswahl::Steuerelemente_anlegen() {
   Protokolllbl->setBackColor(QApplication::palette().color(QPalette::Mid));
   if (auto* editor = qobject_cast<QPlainTextEdit*>(Protokoll->widget()))
     editor->document()->setDocumentMargin(forms::pixelsY(Protokolllbl->Height()) + 2);
+}
+
+void Auswahl::Coolbar_Datengrid_MenuClick(int index, const QString& key) {
+  if (index != 1) return;
+  for (const Menueeintrag& m : kMarkierenMenue) {
+    if (key != QString::fromUtf16(m.key)) continue;
+    Personen_markieren(m.umfang, m.druck);
+    if (m.Daten_geaendert) Daten_geaendert = true;
+    return;
+  }
 }

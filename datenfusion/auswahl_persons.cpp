@@ -37,6 +37,35 @@ void Spalten_einstellen(controls::Grid& grid, const Listen::Liste& liste) {
   }
 }
 
+// What the user set in a filter cell: its text, the key of a name chosen from its list
+// (the column's Tag), and whether it is switched off.
+struct Filtereinstellung {
+  QString key, text, schluessel;
+  bool abgeschaltet, aktiv;
+};
+
+std::vector<Filtereinstellung> Filter_merken(controls::Grid& grid) {
+  std::vector<Filtereinstellung> filter;
+  for (int i = 1; i <= grid.Cols(); ++i) {
+    const controls::GridColumn spalte = grid.Columns(i);
+    if (!spalte.Filter().isEmpty())
+      filter.push_back(
+          {spalte.Key(), spalte.Filter(), spalte.Tag(), spalte.FilterShowDisabled(), spalte.FilterActive()});
+  }
+  return filter;
+}
+
+void Filter_wiederherstellen(controls::Grid& grid, const std::vector<Filtereinstellung>& filter) {
+  for (const Filtereinstellung& f : filter) {
+    if (grid.GetCol(f.key) == 0) continue;
+    controls::GridColumn spalte = grid.Columns(f.key);
+    spalte.setFilter(f.text);
+    spalte.setTag(f.schluessel);
+    spalte.setFilterShowDisabled(f.abgeschaltet);
+    spalte.setFilterActive(f.aktiv);
+  }
+}
+
 }  // namespace
 
 void Auswahl::Liste_binden(int index, const QString& abfrage) {
@@ -47,8 +76,12 @@ void Auswahl::Liste_binden(int index, const QString& abfrage) {
 
   controls::Grid& grid = Datengrid[index];
   grid.LockUpdate(true);
+  // Every setting of the columns is made anew, but the user's filters stay: the filter
+  // routine that follows a binding reads them.
+  const std::vector<Filtereinstellung> filter = Filter_merken(grid);
   grid.ClearColumns();
   grid.setRecordset(zeilen);
+  Filter_wiederherstellen(grid, filter);
   Spalten_einstellen(grid, liste);
   grid.LoadLayout(Add_in_50::Datenpfad + kLayoutdatei, QString::fromUtf16(liste.layoutkey),
                   QString::fromUtf16(liste.layoutgruppe), kLayoutanwendung);
@@ -120,8 +153,14 @@ void Auswahl::Personen_RowChange(int zeile) {
   const Datensatzarten::Art& personen = Datensatzarten::Personen();
   const controls::Grid& quelle = Datengrid[personen.grid];
   controls::Grid& aehnliche = Datengrid[1];
+  // Without a current person there is nothing to resemble: empty cells would find everyone.
+  if (zeile < 1) {
+    aehnliche.ClearRows();
+    Partner_vorwaehlen(0, quelle, zeile, personen.fach);
+    return;
+  }
   const QString bedingung = personen.bedingung(
-      [&](const QString& key) { return zeile >= 1 ? quelle.Value(zeile, key) : dao::Value(); });
+      [&](const QString& key) { return quelle.Value(zeile, key); });
   dao::Recordset zeilen = Zieldatenbank.openRecordset(Grundabfrage[1] + u" WHERE "_s + bedingung);
   aehnliche.LockUpdate(true);
   aehnliche.setRecordset(zeilen);

@@ -63,6 +63,7 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Ereignisse_verbinden();
   Zielwahl_verbinden();
   Zuordnung_verbinden();
+  Bearbeitung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {

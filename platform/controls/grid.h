@@ -13,6 +13,7 @@
 #include "platform/controls/grid_paint_row.h"
 #include "platform/controls/grid_rows.h"
 #include "platform/controls/grid_sort.h"
+#include "platform/dao/database.h"
 #include "platform/dao/field_type.h"
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
@@ -72,6 +73,10 @@ class Grid : public forms::Control {
   // RowChange(0) when a row was current.
   void setRecordset(dao::Recordset& recordset);
   const std::vector<GridField>& Fields() const { return fields_; }
+  // The database the rows were read from, which edited cells are written back to; an empty
+  // handle when no recordset was bound since the columns were cleared. A database closed
+  // since then reads as not valid, also when its file was opened again.
+  const dao::Database& BoundDatabase() const { return database_; }
 
   // A row from text: cells separated by tabs, in column order.
   void AddItem(const QString& text);
@@ -253,6 +258,7 @@ class Grid : public forms::Control {
   std::vector<int> columnOrder_;  // column indices (from 0) in display order
   std::vector<GridField> fields_;
   GridRows rows_;
+  dao::Database database_;
   std::unique_ptr<GridWriteBack> writeBack_;
   std::vector<GridSortOrderTerm> sortOrder_;
   bool rowsInSortOrder_ = false;  // the rows stand in sortOrder_ since they last changed

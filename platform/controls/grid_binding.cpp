@@ -52,6 +52,7 @@ void Grid::setRecordset(dao::Recordset& recordset) {
   }
   fields_ = std::move(fields);
   rows_ = std::move(rows);
+  database_ = recordset.database();
   writeBack_ = std::move(writeBack);
   painted_.clear();
   reorderRows(false);

@@ -57,6 +57,7 @@ void Grid::ClearColumns() {
   columns_.clear();
   columnOrder_.clear();
   fields_.clear();
+  database_ = {};
   writeBack_.reset();
   sortOrder_.clear();
   rows_.reset(0);

@@ -140,6 +140,10 @@ void DatabaseImpl::removeRecordset(RecordsetImpl* rs) {
 
 void DatabaseImpl::beforeWrite() {
   if (readOnly_) raise(err::ReadOnly);
+  if (++writes_ == failingWrite_) {
+    failingWrite_ = 0;
+    raiseSqlite(nullptr, failingCode_);
+  }
   for (RecordsetImpl* rs : recordsets_) rs->detach();
 }
 

@@ -17,7 +17,13 @@
 
 namespace dao {
 
+class Database;
 class DatabaseImpl;
+
+namespace write_hooks {
+void failWrite(const Database& database, int n, int sqliteResultCode);
+quint64 writeCount(const Database& database);
+}  // namespace write_hooks
 
 class Database {
  public:
@@ -61,6 +67,8 @@ class Database {
   friend class Workspace;
   friend class Recordset;
   friend class DatabaseImpl;
+  friend void write_hooks::failWrite(const Database&, int, int);
+  friend quint64 write_hooks::writeCount(const Database&);
   explicit Database(std::shared_ptr<DatabaseImpl> impl) : impl_(std::move(impl)) {}
   DatabaseImpl& live() const;
   std::shared_ptr<DatabaseImpl> impl_;

@@ -41,12 +41,18 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   const Schema& schema() const { return schema_; }
   void close();
 
-  // Every write through the database goes between these two: the first makes every
-  // recordset let go of its stepping statement (keeping its place by key), the second counts
-  // the change.
+  // Every write through the database goes between these two: the first counts the write,
+  // fails it when a test asked so, and makes every recordset let go of its stepping
+  // statement (keeping its place by key); the second counts the change.
   void beforeWrite();
   void afterWrite() { ++changes_; }
   quint64 changeCount() const { return changes_; }
+  quint64 writeCount() const { return writes_; }
+  // The n-th write from now fails with the SQLite result code.
+  void failWrite(quint64 n, int sqliteResultCode) {
+    failingWrite_ = writes_ + n;
+    failingCode_ = sqliteResultCode;
+  }
 
   std::shared_ptr<const Translation> translate(const QString& sql);
   qint64 execute(const QString& sql, const std::vector<Value>& parameters);
@@ -92,6 +98,10 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   bool internal_ = false;
   Schema schema_;
   quint64 changes_ = 0;
+  // Writes that reached beforeWrite, and the one that fails for a test (0: none).
+  quint64 writes_ = 0;
+  quint64 failingWrite_ = 0;
+  int failingCode_ = 0;
   qint64 recordsAffected_ = 0;
   int transactionDepth_ = 0;
   std::vector<RecordsetImpl*> recordsets_;

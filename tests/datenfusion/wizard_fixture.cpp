@@ -1,5 +1,6 @@
 #include "tests/datenfusion/wizard_fixture.h"
 
+#include "hostkit/target_sample.h"
 #include "platform/forms/screen.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
@@ -38,6 +39,13 @@ void Wizard::ersteAnordnungAbwarten(Auswahl& form) {
   if (form.Refreshtimer->Enabled()) {
     ASSERT_TRUE(wartenAufZeitgeber(*form.Refreshtimer));
   }
+}
+
+void zweite_Familie_waehlen(Auswahl& form) {
+  const QString ziel = hostkit::kTargetSampleName.toString();
+  form.Datei->setListIndex(-1);  // a click on the target in use opens it again
+  for (int i = 0; i < form.Datei->ListCount(); ++i)
+    if (form.Datei->List(i) == ziel) form.Datei->setListIndex(i);
 }
 
 QSizeF rahmen(const forms::Form& form) {

@@ -36,6 +36,9 @@ class Wizard : public runtime_test::HostTree {
 // centred before it showed, when its frame was not yet known.
 QSizeF rahmen(const forms::Form& form);
 
+// Chooses the kit's second family as the target in page 1's file list, as the user does.
+void zweite_Familie_waehlen(Auswahl& form);
+
 // Waits for the timer's next event; false when none came within the time.
 bool wartenAufZeitgeber(forms::Timer& timer);
 

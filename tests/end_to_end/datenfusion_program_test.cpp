@@ -121,33 +121,49 @@ const Ende kEnden[] = {
 
 class DatenfusionProgram : public ::testing::TestWithParam<Ende> {};
 
-TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSettings) {
-  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+// The wizard's program started in a fresh host kit, its window shown and the kit's second
+// family chosen as the target by a click.
+class Lauf {
+ public:
+  Lauf() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))) {}
+
+  void starten() {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+    dao::engine().defaultWorkspace().close();
+    const QString programm = kit.exchange + u"/Datenfusion"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
+    const QString ziel = kit.daten + u'/' + hostkit::kTargetSampleName.toString();
+
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
+    wizard.setProcessEnvironment(umgebung);  // HOME and the settings store point into the tree
+    wizard.setProcessChannelMode(QProcess::ForwardedChannels);
+    wizard.start(programm);
+    ASSERT_TRUE(wizard.waitForStarted(10000));
+
+    fenster = fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
+    ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
+    // An open host database keeps its log beside it. A click while the window still starts up
+    // may go unseen: the user clicks again.
+    EXPECT_TRUE(wartenBis([&] {
+      klicken(fenster, kZweiterEintragX, kZweiterEintragY);
+      return wartenBis([&] { return QFile::exists(ziel + u"-wal"_s); }, wizard, 3000);
+    }, wizard, 30000)) << "the target never opened";
+  }
+
   testing_support::TempTree tree;
-  const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
-  dao::engine().defaultWorkspace().close();
-  const QString programm = kit.exchange + u"/Datenfusion"_s;
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
-  const QString ziel = kit.daten + u'/' + hostkit::kTargetSampleName.toString();
-
+  const hostkit::HostFolders kit;
   QProcess wizard;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-  umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
-  wizard.setProcessEnvironment(umgebung);  // HOME and the settings store point into the tree
-  wizard.setProcessChannelMode(QProcess::ForwardedChannels);
-  wizard.start(programm);
-  ASSERT_TRUE(wizard.waitForStarted(10000));
+  QString fenster;
+};
 
-  const QString fenster =
-      fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
-  ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
-  // An open host database keeps its log beside it. A click while the window still starts up
-  // may go unseen: the user clicks again.
-  EXPECT_TRUE(wartenBis([&] {
-    klicken(fenster, kZweiterEintragX, kZweiterEintragY);
-    return wartenBis([&] { return QFile::exists(ziel + u"-wal"_s); }, wizard, 3000);
-  }, wizard, 30000)) << "the target never opened";
+TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSettings) {
+  Lauf lauf;
+  lauf.starten();
+  const hostkit::HostFolders& kit = lauf.kit;
+  QProcess& wizard = lauf.wizard;
+  const QString& fenster = lauf.fenster;
 
   // While the target still opens, the wizard takes no close; a user asks again.
   wartenBis([&] {
@@ -162,6 +178,46 @@ TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSett
   EXPECT_FALSE(os::iniRead(einstellungen, u"Fenster"_s, u"Links"_s, {}).isEmpty());
   EXPECT_EQ(os::iniRead(einstellungen, u"Datei"_s, u"Verzeichnis0"_s, {}), kit.daten);
   EXPECT_EQ(os::iniRead(einstellungen, u"Datei"_s, u"File0"_s, {}), hostkit::kTargetSampleName.toString());
+}
+
+// The source persons' ticks in the data folder's sample, read beside the running program.
+int gewaehlte(const QString& quelle) {
+  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(quelle, false, true);
+  dao::Recordset zeilen = datei.openRecordset(u"SELECT Counter FROM Daten WHERE Druck = True"_s);
+  int n = 0;
+  for (; !zeilen.eof(); zeilen.moveNext()) ++n;
+  zeilen.close();
+  datei.close();
+  return n;
+}
+
+// Where page 2 shows the tick of its first person and the button "Markieren".
+constexpr int kErsterHakenX = 14, kErsterHakenY = 152;
+constexpr int kMarkierenX = 40, kMarkierenY = 363;
+
+TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtTheEnd) {
+  Lauf lauf;
+  lauf.starten();
+  const QString quelle = lauf.kit.daten + u"/Beispiel.KV5"_s;
+  druecken(lauf.fenster, u"alt+w"_s);  // page 2
+  // The menu opens from the button; its first entry chooses every person.
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(lauf.fenster, kMarkierenX, kMarkierenY);
+    xdotool({u"key"_s, u"Down"_s, u"Return"_s});
+    return wartenBis([&] { return gewaehlte(quelle) == 12; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "the menu chose nobody";
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(lauf.fenster, kErsterHakenX, kErsterHakenY);
+    return wartenBis([&] { return gewaehlte(quelle) == 11; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "the click unticked nobody";
+
+  wartenBis([&] {
+    druecken(lauf.fenster, u"alt+b"_s);
+    return lauf.wizard.waitForFinished(1000);
+  }, lauf.wizard, 30000);
+  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
+  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+  EXPECT_EQ(gewaehlte(quelle), 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfEnding, DatenfusionProgram, ::testing::ValuesIn(kEnden),

@@ -136,6 +136,20 @@ TEST_F(GridBindingTest, ABindLeavingNoRowsRaisesRowChangeZeroOnlyWhenARowWasCurr
   EXPECT_EQ(seen, (std::vector<int>{3, 0}));
 }
 
+TEST_F(GridBindingTest, TheBoundDatabaseIsTheOneTheRowsCameFromUntilTheColumnsAreCleared) {
+  EXPECT_FALSE(grid.BoundDatabase().isValid());
+  bind(kPersons);
+  EXPECT_TRUE(grid.BoundDatabase() == db);
+  const QString path = db.name();
+  db.close();
+  db = dao::engine().defaultWorkspace().openDatabase(path);
+  EXPECT_FALSE(grid.BoundDatabase().isValid());  // the file open again is another database
+  bind(kPersons);
+  EXPECT_TRUE(grid.BoundDatabase() == db);
+  grid.ClearColumns();
+  EXPECT_FALSE(grid.BoundDatabase().isValid());
+}
+
 TEST_F(GridBindingTest, ATickEditedAfterTheRecordsetWasClosedIsInTheTable) {
   bind(kPersons);
   grid.setAllowEdit(true);

@@ -1,0 +1,17 @@
+#pragma once
+// For tests only: a chosen write through one database fails as SQLite would have failed it,
+// and the writes that reached a database can be counted. A write is one execute, one AddNew,
+// Edit or Delete saved, one schema change; a begin, commit or rollback is none, and neither
+// is an Update that changes nothing.
+
+#include "platform/dao/database.h"
+
+namespace dao::write_hooks {
+
+// The n-th write through the database from now on (1 = the next) fails with the SQLite result
+// code, raised as the layer raises that code; the writes before it and after it go through.
+void failWrite(const Database& database, int n, int sqliteResultCode);
+// The writes that reached the database since it was opened, failed ones included.
+quint64 writeCount(const Database& database);
+
+}  // namespace dao::write_hooks
