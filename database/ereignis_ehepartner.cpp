@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace Datenbankmodul_50 {
 
-qint64 ereignis_ehepartner(qint64 person, qint64 ereignis) {
+qint64 ereignis_ehepartner(dao::Database& datenbank, qint64 person, qint64 ereignis, bool Ereignisse_durchlassen) {
   // The condition on "D" or "d" ignores case, as every text condition does; the letter is told
   // apart below.
-  dao::Recordset teilnehmer = aktuelleDatenbank.openRecordset(
+  dao::Recordset teilnehmer = datenbank.openRecordset(
       u"Select DISTINCT Quelle,Ursprung FROM Ereignis_DS "
       u"WHERE ( Ursprung = 'D' OR Ursprung = 'd' ) AND Ziel = ? ;"_s,
       {dao::Value::fromCurrency(static_cast<double>(ereignis))});
@@ -21,10 +21,14 @@ qint64 ereignis_ehepartner(qint64 person, qint64 ereignis) {
       partner = quelle;
       break;
     }
-    forms::DoEvents();
+    if (Ereignisse_durchlassen) forms::DoEvents();
   }
   teilnehmer.close();
   return partner;
+}
+
+qint64 ereignis_ehepartner(qint64 person, qint64 ereignis) {
+  return ereignis_ehepartner(aktuelleDatenbank, person, ereignis, true);
 }
 
 }  // namespace Datenbankmodul_50

@@ -16,6 +16,7 @@ struct Spalte {
 
 constexpr Spalte kStatus{&Hostdatenbank::rsStatus, u"Namen"};
 constexpr Spalte kNotiz{&Hostdatenbank::rsNotiz, u"Name"};
+constexpr Spalte kNamen{&Hostdatenbank::rsNamen, u"Namen"};
 constexpr Spalte kOrt{&Hostdatenbank::rsOrt, u"Name"};
 constexpr Spalte kStichwort{&Hostdatenbank::rsStichwort, u"Stichwort"};
 constexpr Spalte kDokument{&Hostdatenbank::rsDokument, u"listentext"};
@@ -37,6 +38,7 @@ QString getrimmt(Hostdatenbank& stand, const Spalte& spalte, const dao::Value& s
 
 dao::Value Statuszeigen(Hostdatenbank& stand, const dao::Value& Index) { return nachschlagen(stand, kStatus, Index); }
 dao::Value Notizzeigen(Hostdatenbank& stand, const dao::Value& Index) { return nachschlagen(stand, kNotiz, Index); }
+dao::Value Namenzeigen(Hostdatenbank& stand, const dao::Value& Index) { return nachschlagen(stand, kNamen, Index); }
 QString Ortzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kOrt, Index); }
 QString Stichwortzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kStichwort, Index); }
 QString Dokumentzeigen(Hostdatenbank& stand, const dao::Value& Index) { return getrimmt(stand, kDokument, Index); }

@@ -15,6 +15,8 @@ namespace Spaltenanzeige {
 // The name as stored, blanks and Null included.
 dao::Value Statuszeigen(Datenbankmodul_50::Hostdatenbank& stand, const dao::Value& Index);
 dao::Value Notizzeigen(Datenbankmodul_50::Hostdatenbank& stand, const dao::Value& Index);
+// The word of a name, the parent of a name word.
+dao::Value Namenzeigen(Datenbankmodul_50::Hostdatenbank& stand, const dao::Value& Index);
 
 // The name without blanks around it; a Null name gives the empty text.
 QString Ortzeigen(Datenbankmodul_50::Hostdatenbank& stand, const dao::Value& Index);

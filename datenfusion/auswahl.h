@@ -11,7 +11,8 @@
 // (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp), the target database and its
 // backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp), the person lists
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
-// (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp).
+// (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
+// the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp).
 
 #include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
@@ -122,6 +123,16 @@ class Auswahl : public forms::Form {
   dao::Value Statuszeigen2(const dao::Value& Index);
   dao::Value Notizzeigen2(const dao::Value& Index);
   QString Ortzeigen2(const dao::Value& Index);
+  // The target's list line of a person, with the dates for GEbtot -1; "?" for a key that
+  // finds no one.
+  QString Personenname2(const dao::Value& Person_counter, qint16 GEbtot);
+  // The other person of a target event; 0 when there is none.
+  qint64 ereignis_ehepartner2(qint64 Personen_counter, qint64 ereignis_counter);
+  // The one-line text of a target event; Person_counter, Grund, Ort and ehepartner_counter
+  // come back as the text used them. The type, the qualifier and the dates change nothing.
+  QString kurztxt2(const QString& typ, qint64& Person_counter, int Ereignis_art, const QString& Datumca,
+                   const QString& datumvon, const QString& datumbis, const QString& Kurztext, QString& Grund,
+                   QString& Ort, qint64& ehepartner_counter, qint64 ereignis_counter);
 
   // Lays out the controls of page 1 to 4 from the window's size; another page does nothing.
   void tabrefresh(qint16 seite);
@@ -154,6 +165,8 @@ class Auswahl : public forms::Form {
   void Coolbar_Datengrid_ButtonClick(int index, const QString& key);
   void verschmelzencmd_Click(int index);
   void Datengrid_RowChange(int index, int zeile);
+  // What the row of a record grid shows: icons, names behind keys, the merge colour.
+  void Datengrid_RowPaint(int index, int zeile, controls::GridPaintRow& zeilenobjekt);
   // Only the tick column of the source persons and of the linked data takes an edit.
   void Datengrid_BeforeEdit(int index, int zeile, int spalte, bool& abbrechen);
   // A person unticked is merged into nobody; any change asks for a new scan.
@@ -197,6 +210,9 @@ class Auswahl : public forms::Form {
   void Zielwahl_verbinden();   // the target's controls
   void Zuordnung_verbinden();  // the merge buttons
   void Bearbeitung_verbinden();  // the grids' edits and the menu "Markieren"
+  void Zeilenanzeige_verbinden();  // the row display of the record grids
+  void Aehnliche_zeigen(controls::GridPaintRow& zeile);               // Datengrid(2)
+  void Datensaetze_zeigen(int index, controls::GridPaintRow& zeile);  // Datengrid(3) to (10)
   // The file click: the chosen file becomes the target, with an empty key map.
   void Ziel_waehlen();
   void Zielauswahl_zeigen();  // the file list shows the target in use again

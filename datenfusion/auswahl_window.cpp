@@ -83,6 +83,7 @@ void Auswahl::Ereignisse_verbinden() {
     if (Datei_Click) Datei_Click();
   };
   Filterereignisse_verbinden();
+  Zeilenanzeige_verbinden();
 }
 
 void Auswahl::Form_Load() {

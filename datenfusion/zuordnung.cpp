@@ -3,6 +3,7 @@
 #include "platform/forms/errors.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -33,10 +34,29 @@ void Zuordnungstabelle::setzen(int fach, qint64 counter, qint64 wert) {
   wachsen(counter);
   const auto zeile = zeilen_.find(counter);
   if (zeile == zeilen_.end()) {
-    if (wert != 0) zeilen_[counter][static_cast<size_t>(fach)] = wert;
+    if (wert == 0) return;
+    zeilen_[counter][static_cast<size_t>(fach)] = wert;
+    Ziel_zaehlen(fach, counter, wert, +1);
     return;
   }
-  zeile->second[static_cast<size_t>(fach)] = wert;
+  qint64& eintrag = zeile->second[static_cast<size_t>(fach)];
+  Ziel_zaehlen(fach, counter, eintrag, -1);
+  eintrag = wert;
+  Ziel_zaehlen(fach, counter, wert, +1);
+}
+
+bool Zuordnungstabelle::hat_Ziel(int fach, qint64 ziel) const {
+  pruefe_Fach(fach);
+  if (ziel == 0) return false;
+  return ziele_[static_cast<size_t>(fach)].contains(std::abs(ziel));
+}
+
+void Zuordnungstabelle::Ziel_zaehlen(int fach, qint64 counter, qint64 wert, int schritt) {
+  // Counter 0 is no source record; an entry 0 names no target.
+  if (counter == 0 || wert == 0) return;
+  auto& ziele = ziele_[static_cast<size_t>(fach)];
+  const qint64 ziel = std::abs(wert);
+  if ((ziele[ziel] += schritt) == 0) ziele.erase(ziel);
 }
 
 void Zuordnungstabelle::wachsen(qint64 counter) {
@@ -46,6 +66,7 @@ void Zuordnungstabelle::wachsen(qint64 counter) {
 
 void Zuordnungstabelle::leeren() {
   zeilen_.clear();
+  for (auto& ziele : ziele_) ziele.clear();
   grenze_ = 0;
 }
 

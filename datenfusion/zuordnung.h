@@ -26,6 +26,10 @@ class Zuordnungstabelle {
   void leeren();
   // The largest counter the map covers.
   qint64 Grenze() const { return grenze_; }
+  // Whether an entry of the slot for a source counter from 1 up has the target counter as its
+  // absolute value: a target record some source record is merged into or was created as.
+  // Error 9 for a slot outside 0 to 10.
+  bool hat_Ziel(int fach, qint64 ziel) const;
 
   // A counter as a grid cell or a query gives it: a whole number from 0 up, else error 9
   // naming the value.
@@ -33,6 +37,10 @@ class Zuordnungstabelle {
 
  private:
   using Zeile = std::array<qint64, kFaecher>;
+  void Ziel_zaehlen(int fach, qint64 counter, qint64 wert, int schritt);
   std::unordered_map<qint64, Zeile> zeilen_;  // only counters with an entry that was written
+  // Per slot, how many entries of source counters from 1 up hold each absolute value, so that
+  // asking for a target counter costs one look-up however many rows a grid paints.
+  std::array<std::unordered_map<qint64, int>, kFaecher> ziele_;
   qint64 grenze_ = 0;
 };

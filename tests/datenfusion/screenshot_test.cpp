@@ -1,5 +1,7 @@
 // Each page of the wizard as a person sees it, saved into the build folder, with every text
 // of its controls read as the form translation writes them.
+#include "database/datenbankmodul_50.h"
+#include "datenfusion/datensatzarten.h"
 #include "hostkit/target_sample.h"
 #include "runtime/steuerelementarten.h"
 #include "tests/datenfusion/wizard_fixture.h"
@@ -51,6 +53,12 @@ QList<forms::Control*> steuerelementeDerSeite(Auswahl& form, int seite) {
   return liste;
 }
 
+// The kit's second family database chosen as the target in the file list.
+void Ziel_waehlen(Auswahl& form) {
+  for (int i = 0; i < form.Datei->ListCount(); ++i)
+    if (form.Datei->List(i) == hostkit::kTargetSampleName) form.Datei->setListIndex(i);
+}
+
 TEST_F(Screenshot, EveryPageShowsItsTranslatedTexts) {
   Auswahl& form = starten();
   ersteAnordnungAbwarten(form);
@@ -84,8 +92,7 @@ TEST_F(Screenshot, EveryPageShowsItsTranslatedTexts) {
 TEST_F(Screenshot, ThePersonPageWithATargetShowsTheMergeButtonWhole) {
   Auswahl& form = starten();
   ersteAnordnungAbwarten(form);
-  for (int i = 0; i < form.Datei->ListCount(); ++i)
-    if (form.Datei->List(i) == hostkit::kTargetSampleName) form.Datei->setListIndex(i);
+  Ziel_waehlen(form);
   ASSERT_TRUE(form.Zieldatenbank.isValid());
   form.sevWizard->setCurrentPage(2);
   form.Datengrid[0].setRow(2);
@@ -94,6 +101,65 @@ TEST_F(Screenshot, ThePersonPageWithATargetShowsTheMergeButtonWhole) {
   const QRect knopf = testing_support::areaOf(*form.verschmelzencmd[0].widget(), form, bild);
   const QRect zeilen = testing_support::areaOf(*form.Datengrid[1].view().viewport(), form, bild);
   EXPECT_FALSE(knopf.intersects(zeilen)) << "the button covers the similar persons";
+}
+
+// Page 2 with rows that show what the row display makes of them: the persons' icons, the red
+// tick of a source person whose merge is chosen, the red tick column of its target partner.
+TEST_F(Screenshot, ThePersonPageShowsIconsAndTheMergeChoiceInColour) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  Ziel_waehlen(form);
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+  form.sevWizard->setCurrentPage(2);
+  controls::Grid& quelle = form.Datengrid[0];
+  controls::Grid& aehnliche = form.Datengrid[1];
+  int zeile = quelle.Row();  // from the current one, the first source person with similar target persons
+  while (zeile < quelle.Rows() && aehnliche.Rows() == 0) quelle.setRow(++zeile);
+  ASSERT_GT(aehnliche.Rows(), 0);
+  const int person = quelle.Value(zeile, u"Counter"_s).toInt();
+  const int partner = aehnliche.Value(1, u"Counter"_s).toInt();
+  form.Zuordnung.setzen(1, person, -partner);
+  quelle.Refresh();
+  aehnliche.Refresh();
+  const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page2_rows"_s);
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_EQ(quelle.look(zeile, quelle.GetCol(u"Druck"_s)).backColor.value_or(-1), 255);
+  EXPECT_EQ(aehnliche.look(1, 2).backColor.value_or(-1), 255);
+  int symbole = 0;
+  for (int r = 1; r <= quelle.Rows(); ++r) symbole += quelle.look(r, quelle.GetCol(u"Geschlecht"_s)).icon > 0;
+  EXPECT_GT(symbole, 0);
+}
+
+// Page 3 with the events and the documents the scan marked: type icons and templates.
+TEST_F(Screenshot, TheLinkedDataPageShowsEventIconsAndTemplates) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  Ziel_waehlen(form);
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+  dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
+  quelle.execute(u"UPDATE Ereignis SET Marker = True"_s);
+  quelle.execute(u"UPDATE Dokument SET Marker = True, vorlage = IIf(Counter Mod 2 = 0, 'O', 'K')"_s);
+  form.sevWizard->setCurrentPage(3);
+  form.Seite3_Listen_aufbauen();
+  form.Fortschrittframe[0].setVisible(false);
+  form.sevTab->setVisible(true);
+  form.Datengrid[2].setVisible(true);
+  const struct {
+    int reiter;
+    const char16_t* spalte;
+    const char16_t* name;
+  } seiten[] = {{1, u"Art", u"datenfusion_page3_events"}, {4, u"Vorlage", u"datenfusion_page3_documents"}};
+  for (const auto& seite : seiten) {
+    SCOPED_TRACE(seite.reiter);
+    form.sevTab->setSelectedTab(seite.reiter);
+    form.sevTab_TabClick();
+    controls::Grid& liste = form.Datengrid[Datensatzarten::von_Reiter(seite.reiter).grid];
+    ASSERT_GT(liste.Rows(), 0);
+    liste.Refresh();
+    const QImage bild = testing_support::saveScreenshot(form, QString::fromUtf16(seite.name));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_GT(liste.look(1, liste.GetCol(QString::fromUtf16(seite.spalte))).icon, 0);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,34 @@ TEST(Zuordnung, EmptyingLeavesCounterZeroOnly) {
   EXPECT_EQ(karte.Eintrag(1, 0), 0);
 }
 
+// The question of the similar grids: is this target record the partner of any source record?
+TEST(Zuordnung, ATargetCounterIsAskedForByTheEntriesWrittenInItsSlot) {
+  Zuordnungstabelle karte;
+  karte.setzen(1, 3, -57);
+  karte.setzen(1, 2'000'000'000, -58);
+  karte.setzen(1, 9, 59);    // created in the target
+  karte.setzen(1, 0, -60);   // counter 0 is no source record
+  karte.setzen(3, 4, -61);
+  struct Fall {
+    int fach;
+    qint64 ziel;
+    bool partner;
+  };
+  const Fall faelle[] = {{1, 57, true}, {1, -57, true}, {1, 58, true}, {1, 59, true}, {1, 60, false},
+                         {1, 61, false}, {3, 61, true}, {1, 0, false}, {2, 57, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(karte.hat_Ziel(f.fach, f.ziel), f.partner) << f.fach << ' ' << f.ziel;
+
+  karte.setzen(1, 5, -57);  // a second source record merged into the same target
+  karte.setzen(1, 3, 0);
+  EXPECT_TRUE(karte.hat_Ziel(1, 57));
+  karte.setzen(1, 5, -62);  // a choice changed
+  EXPECT_FALSE(karte.hat_Ziel(1, 57));
+  EXPECT_TRUE(karte.hat_Ziel(1, 62));
+  karte.leeren();
+  EXPECT_FALSE(karte.hat_Ziel(1, 58));
+  EXPECT_EQ(testing_support::errorNumberOf([&] { karte.hat_Ziel(11, 1); }), 9);
+}
+
 TEST(Zuordnung, SlotsAndCountersOutsideTheMapAreRefused) {
   Zuordnungstabelle karte;
   const std::function<void()> verweigert[] = {
