@@ -133,10 +133,10 @@ std::optional<QDate> Datum_lesen(const QString& wert) {
   return datum;
 }
 
-// A year: digits only, blanks around allowed.
+// A year: at most four digits (a date literal holds no more), blanks around allowed.
 std::optional<int> Jahr_lesen(QStringView text) {
   const QStringView jahr = values::trimBlanks(text);
-  if (jahr.isEmpty() || jahr.size() > 6 || values::leadingDigits(jahr).size() != jahr.size())
+  if (jahr.isEmpty() || jahr.size() > 4 || values::leadingDigits(jahr).size() != jahr.size())
     return std::nullopt;
   return jahr.toInt();
 }
@@ -153,7 +153,8 @@ std::optional<std::pair<QDate, QDate>> Jahresbereich(const QString& wert, int la
     const QStringView rest = QStringView(wert).mid(wert.lastIndexOf(u".."_s) + 2);
     letztes = values::trimBlanks(rest).isEmpty() ? std::optional<int>(laufendes_Jahr) : Jahr_lesen(rest);
   }
-  if (!erstes || !letztes || *erstes <= 0 || *letztes > laufendes_Jahr) return std::nullopt;
+  // A range that ends before it begins finds nothing, which the user would not see as a mistake.
+  if (!erstes || !letztes || *erstes <= 0 || *letztes > laufendes_Jahr || *erstes > *letztes) return std::nullopt;
   return std::pair{QDate(*erstes, 1, 1), QDate(*letztes + 1, 1, 1)};
 }
 

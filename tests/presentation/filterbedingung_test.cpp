@@ -151,6 +151,13 @@ TEST_F(Grammatik, BooleanNumberAndDateColumns) {
       {u"erfasst", 3, u"5.12.50", u"!"},
       {u"erfasst", 3, u"Ostern", u"!"},
       {u"erfasst", 3, u"1850..19x", u"!"},
+      // A year of more than four digits, or a range beginning after this year, is the filter's
+      // own refusal, never the engine's syntax error or an empty list without a word.
+      {u"erfasst", 3, u"10000..", u"!"},
+      {u"erfasst", 3, u"10000", u"!"},
+      {u"erfasst", 3, u"2030..", u"!"},
+      {u"erfasst", 3, u"1900..1850", u"!"},
+      {u"erfasst", 3, u"2024..", u"([Daten].[erfasst] >= #1-1-2024# AND [erfasst] < #1-1-2025#)"},
   };
   for (const Fall& fall : faelle) pruefe(fall);
 }
