@@ -1,5 +1,41 @@
 #pragma once
 // The parsed form of a statement of the host's SQL, before names are resolved.
+//
+// The dialect the parser accepts (keywords in any case; "[...]" names may hold blanks and
+// keywords; a name may be qualified as table.field or table!field):
+//
+//   statement  = ( select | insert | update | delete ) [ ";" ] ;
+//   select     = "SELECT" [ "DISTINCT" | "DISTINCTROW" | "ALL" ] [ "TOP" number ]
+//                item { "," item } [ "FROM" source { "," source } ] [ "WHERE" expr ]
+//                [ "GROUP" "BY" expr { "," expr } ] [ "HAVING" expr ]
+//                [ "ORDER" "BY" expr [ "ASC" | "DESC" ] { "," expr [ "ASC" | "DESC" ] } ] ;
+//   item       = "*" | name ( "." | "!" ) "*" | expr [ "AS" name ] ;
+//   source     = table [ [ "AS" ] name ] | "(" source ")"
+//              | source [ "INNER" | "LEFT" [ "OUTER" ] | "RIGHT" [ "OUTER" ] ] "JOIN" source "ON" expr ;
+//   insert     = "INSERT" "INTO" table [ "(" column { "," column } ")" ]
+//                ( "VALUES" "(" expr { "," expr } ")" | select ) ;
+//   update     = "UPDATE" table "SET" column "=" expr { "," column "=" expr } [ "WHERE" expr ] ;
+//   delete     = "DELETE" [ "*" | table ( "." | "!" ) "*" ] "FROM" table [ "WHERE" expr ] ;
+//   criteria   = expr ;                                  (FindFirst and filters: nothing after it)
+//
+//   expr       = xor { "OR" xor } ;          xor = and { "XOR" and } ;   and = not { "AND" not } ;
+//   not        = "NOT" not | comparison ;
+//   comparison = concat { ( "=" | "<>" | "<" | ">" | "<=" | ">=" ) concat
+//                       | [ "NOT" ] "LIKE" concat | [ "NOT" ] "BETWEEN" concat "AND" concat
+//                       | [ "NOT" ] "IN" "(" expr { "," expr } ")" | "IS" [ "NOT" ] "NULL" } ;
+//   concat     = sum { "&" sum } ;            sum = mod { ( "+" | "-" ) mod } ;
+//   mod        = intdiv { "MOD" intdiv } ;    intdiv = product { "\" product } ;
+//   product    = signed { ( "*" | "/" ) signed } ;
+//   signed     = ( "-" | "+" ) signed | power ;   power = primary { "^" [ "-" ] primary } ;
+//   primary    = number | text | date | "?" | "TRUE" | "FALSE" | "NULL" | "(" expr ")"
+//              | function "(" [ "*" | expr { "," expr } ] ")" | column ;
+//   text       = "'" { character | "''" } "'" | '"' { character | '""' } '"' ;
+//   date       = "#" [ ( m "/" d "/" y | yyyy "/" m "/" d ) ] [ h ":" nn [ ":" ss ] [ "AM" | "PM" ] ] "#" ;
+//                ("-" may stand for "/"; a two-digit year is 1930 to 2029; a month above 12
+//                beside a day up to 12 is read as the day)
+//
+// Refused with the engine's errors: sub-queries, UNION, EQV and IMP, a NUL in the text, and
+// expressions nested deeper than kMaxExpressionDepth.
 
 #include <QString>
 #include <QStringList>
