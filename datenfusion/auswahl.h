@@ -35,6 +35,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -203,6 +204,7 @@ class Auswahl : public forms::Form {
 
  private:
   bool Zielwahl_laeuft = false;  // a target is being opened
+  QHash<int, QString> Zeilentexte;  // the numbered texts of the row display, read once
 
   void Steuerelemente_anlegen();  // every control of the control table, and its items
   void Ereignisse_verbinden();

@@ -8,6 +8,7 @@
 #include "platform/forms/program.h"
 #include "runtime/sprachemodul.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 
@@ -40,14 +41,24 @@ constexpr Vorlagensymbol kVorlagen[] = {
     {u"O", u"Dok_Vor_O"}, {u"K", u"Dok_Vor_K"}, {u"A", u"Dok_Vor_A"}, {u"?", u"Dok_Vor_?"}, {u"H", u"Dok_Vor_H"},
 };
 
-QString Vorkommenstext(const QString& wert) {
-  QStringList texte;
+// The numbered texts the rows show, each read once per window: a look-up in the language
+// table for every row painted would cost more than the rest of the row display together.
+using Texte = QHash<int, QString>;
+
+const QString& Text(Texte& texte, int nummer) {
+  auto gefunden = texte.find(nummer);
+  if (gefunden == texte.end()) gefunden = texte.insert(nummer, Sprachemodul::Text_holen(nummer));
+  return *gefunden;
+}
+
+QString Vorkommenstext(Texte& texte, const QString& wert) {
+  QStringList gezeigt;
   for (const Vorkommensart& art : kVorkommen) {
     const bool enthalten = std::any_of(art.buchstaben.begin(), art.buchstaben.end(),
                                        [&](QChar buchstabe) { return wert.contains(buchstabe); });
-    if (enthalten) texte.append(Sprachemodul::Text_holen(art.text));
+    if (enthalten) gezeigt.append(Text(texte, art.text));
   }
-  return texte.join(u", "_s);
+  return gezeigt.join(u", "_s);
 }
 
 // A key column shows the name behind its key, or the empty text for key 0.
@@ -101,9 +112,9 @@ void Ereignisdaten_zeigen(GridPaintRow& zeile) {
   if (bis.exists() && zeile.Cell(u"vDatum"_s).Text() == zeile.Cell(u"bDatum"_s).Text()) bis.setText({});
 }
 
-void Vorkommen_zeigen(GridPaintRow& zeile) {
+void Vorkommen_zeigen(Texte& texte, GridPaintRow& zeile) {
   controls::GridPaintCell zelle = zeile.Cell(u"Vorkommen"_s);
-  if (zelle.exists()) zelle.setText(Vorkommenstext(zelle.Value().toString()));
+  if (zelle.exists()) zelle.setText(Vorkommenstext(texte, zelle.Value().toString()));
 }
 
 void Vorlage_zeigen(const controls::Grid& raster, GridPaintRow& zeile) {
@@ -116,16 +127,16 @@ void Vorlage_zeigen(const controls::Grid& raster, GridPaintRow& zeile) {
 }
 
 // A document's picture, with the document's own tooltip.
-void Dokumentbild_zeigen(GridPaintRow& zeile) {
+void Dokumentbild_zeigen(Texte& texte, GridPaintRow& zeile) {
   controls::GridPaintCell bild = zeile.Cell(u"Bild"_s);
   if (!bild.exists()) return;
   const bool vorhanden = bild.Value().toDouble() > 0;
   bild.setIcon(vorhanden ? 2 : 0);
-  bild.setToolTip(vorhanden ? Sprachemodul::Text_holen(u"561 Bild zum Dokument vorhanden"_s) : QString());
+  bild.setToolTip(vorhanden ? Text(texte, 561) : QString());  // "Bild zum Dokument vorhanden"
 }
 
 // Step one, in every grid: sex, picture and whether the person lives.
-void Personensymbole_zeigen(int index, GridPaintRow& zeile) {
+void Personensymbole_zeigen(Texte& texte, int index, GridPaintRow& zeile) {
   controls::GridPaintCell geschlecht = zeile.Cell(u"Geschlecht"_s);
   if (geschlecht.exists()) {
     const QString wert = geschlecht.Value().toString();
@@ -135,13 +146,13 @@ void Personensymbole_zeigen(int index, GridPaintRow& zeile) {
   if (bild.exists()) {
     const bool vorhanden = bild.Value().toDouble() > 0;
     bild.setIcon(vorhanden ? (index <= 1 ? 4 : 2) : 0);
-    bild.setToolTip(vorhanden ? Sprachemodul::Text_holen(u"558 Bild zur Person vorhanden"_s) : QString());
+    bild.setToolTip(vorhanden ? Text(texte, 558) : QString());  // "Bild zur Person vorhanden"
   }
   controls::GridPaintCell lebt = zeile.Cell(u"lebt"_s);
   if (lebt.exists()) {
     const bool lebend = lebt.Value().toBool();
     lebt.setIcon(lebend ? 5 : 0);
-    lebt.setToolTip(Sprachemodul::Text_holen(lebend ? u"8024 Person lebt noch"_s : u"969 Person verstorben"_s));
+    lebt.setToolTip(Text(texte, lebend ? 8024 : 969));  // "Person lebt noch", "Person verstorben"
   }
 }
 
@@ -186,7 +197,7 @@ void Auswahl::Zeilenanzeige_verbinden() {
 void Auswahl::Datengrid_RowPaint(int index, int /*zeile*/, GridPaintRow& zeilenobjekt) {
   const bool im_Ziel = index == 1 || index == 2;
   Hostdatenbank& stand = im_Ziel ? austausch.Ziel : Datenbankmodul_50::Modulstand;
-  Personensymbole_zeigen(index, zeilenobjekt);
+  Personensymbole_zeigen(Zeilentexte, index, zeilenobjekt);
   Schluesselnamen_zeigen(stand, zeilenobjekt);
   if (index == 0) {
     Verschmelzung_zeigen(Zuordnung, Datensatzarten::Personen().fach, zeilenobjekt);
@@ -210,10 +221,10 @@ void Auswahl::Aehnliche_zeigen(GridPaintRow& zeile) {
   Hostdatenbank& ziel = austausch.Ziel;
   forms::ignoreErrors([&] { Ereignisart_zeigen(raster, zeile); });
   forms::ignoreErrors([&] { Ereignisdaten_zeigen(zeile); });
-  forms::ignoreErrors([&] { Vorkommen_zeigen(zeile); });
+  forms::ignoreErrors([&] { Vorkommen_zeigen(Zeilentexte, zeile); });
   for (const Oberschluessel* ober : {&kObername, &kOberOrt, &kOberdoc})
     forms::ignoreErrors([&] { Oberschluessel_zeigen(ziel, zeile, *ober); });
-  forms::ignoreErrors([&] { Dokumentbild_zeigen(zeile); });
+  forms::ignoreErrors([&] { Dokumentbild_zeigen(Zeilentexte, zeile); });
   for (const Oberschluessel* ober : {&kOberStichwort, &kOberNotiz})
     forms::ignoreErrors([&] { Oberschluessel_zeigen(ziel, zeile, *ober); });
 }
@@ -227,7 +238,7 @@ void Auswahl::Datensaetze_zeigen(int index, GridPaintRow& zeile) {
       Ereignisdaten_zeigen(zeile);
       break;
     case 4:
-      Vorkommen_zeigen(zeile);
+      Vorkommen_zeigen(Zeilentexte, zeile);
       Oberschluessel_zeigen(quelle, zeile, kObername);
       break;
     case 5:
@@ -236,7 +247,7 @@ void Auswahl::Datensaetze_zeigen(int index, GridPaintRow& zeile) {
     case 6:
       Vorlage_zeigen(raster, zeile);
       Oberschluessel_zeigen(quelle, zeile, kOberdoc);
-      Dokumentbild_zeigen(zeile);
+      Dokumentbild_zeigen(Zeilentexte, zeile);
       break;
     case 9:
       Oberschluessel_zeigen(quelle, zeile, kOberNotiz);

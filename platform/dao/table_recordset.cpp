@@ -68,6 +68,9 @@ class TableRecordset final : public RecordsetImpl {
     }
     if (current_) detach();
     keyValid_ = false;  // the saved key belongs to the old order
+    // The same order again keeps its prepared statements: look-ups name their index before
+    // every seek, and preparing anew each time would cost more than the seek itself.
+    if (index == index_) return;
     index_ = index;
     first_ = Statement();
     last_ = Statement();
