@@ -1,6 +1,7 @@
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/program.h"
+#include "platform/values/text_positions.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -103,8 +104,9 @@ QString TextBox::SelText() const {
 
 void TextBox::select(int start, int length) {
   QString text = Text();
-  start = std::clamp(start, 0, static_cast<int>(text.size()));
-  length = std::clamp(length, 0, static_cast<int>(text.size()) - start);
+  values::TextSelection selection = values::textSelection(text, start, length);
+  start = selection.start;
+  length = selection.length;
   if (line_) {
     line_->setSelection(start, length);
     return;

@@ -18,6 +18,9 @@ TextEncoding detectEncoding(QByteArrayView bytes);
 QString decode(QByteArrayView bytes, TextEncoding encoding);
 QString decodeText(QByteArrayView bytes);  // with the encoding detected
 
+// The CP1252 byte of one character; empty when the code page has none for it.
+std::optional<char> cp1252Byte(char16_t c);
+
 // Empty when the text holds a character that the encoding cannot represent.
 std::optional<QByteArray> encode(const QString& text, TextEncoding encoding);
 
