@@ -51,9 +51,12 @@ class Reader {
   Document run() {
     while (p_ < end_) {
       char c = *p_;
-      if (documentClosed_ && stack_.size() == 1 && (c == ' ' || c == '\r' || c == '\n' || c == '\0')) {
-        ++p_;
-        continue;
+      if (documentClosed_ && stack_.size() == 1) {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\0') {
+          ++p_;
+          continue;
+        }
+        if (c != '}') documentClosed_ = false;  // anything but a stray brace is read on
       }
       switch (c) {
         case '{': openGroup(); break;
@@ -69,6 +72,7 @@ class Reader {
       }
     }
     flush();
+    if (documentClosed_) stack_.back() = closingState_;
     if (!anyParagraphEnded_ || !current_.inlines.isEmpty()) closeParagraph(false);
     return std::move(document_);
   }
@@ -124,8 +128,11 @@ class Reader {
     skip_ = 0;
     ++p_;
     if (stack_.size() == 1) return;  // no group open: the brace is dropped
+    if (stack_.size() == 2) {
+      documentClosed_ = true;
+      closingState_ = stack_.back();  // for a last paragraph that no paragraph end closes
+    }
     stack_.pop_back();
-    if (stack_.size() == 1) documentClosed_ = true;
   }
 
   void control() {
@@ -438,6 +445,7 @@ class Reader {
   const char* end_;
   Document document_;
   std::vector<GroupState> stack_;
+  GroupState closingState_;
   Paragraph current_;
   ControlWords rowWords_;
   QByteArray pending_;
