@@ -359,6 +359,10 @@ class Reader {
       if (c == '\\' && p + 1 < end && isLetter(p[1])) {
         Word word = tokens::parseWord(p, end);
         p = word.next;
+        if (word.name == "bin") {  // binary data has no place in a table: left out
+          p += std::min<qint64>(std::max<qint32>(word.parameter.value_or(0), 0), end - p);
+          continue;
+        }
         if (done || word.name == "fonttbl") continue;
         if (nameSkip > 0) { --nameSkip; continue; }
         if (word.name == "f") {
@@ -425,7 +429,8 @@ class Reader {
         Word word = tokens::parseWord(p, end);
         p = word.next;
         int value = word.parameter.value_or(0);
-        if (word.name == "red") color.red = value;
+        if (word.name == "bin") p += std::min<qint64>(std::max(value, 0), end - p);
+        else if (word.name == "red") color.red = value;
         else if (word.name == "green") color.green = value;
         else if (word.name == "blue") color.blue = value;
         else if (word.name != "colortbl") color.words.append(ControlWord{word.name.toByteArray(), word.parameter});
