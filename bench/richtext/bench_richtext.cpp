@@ -39,7 +39,6 @@ richtext::Document templateDocument() {
       u"<<weiteretitel>>", u"<<weitere>>", u"<<quellenlinie>>", u"<<quellentitel>>", u"<<quellen>>",
       u"<<vorkommenlinie>>", u"<<vorkommentitel>>", u"<<vorkommen>>"};
   richtext::Document d;
-  d.fonts.clear();
   int times = d.addFont("roman", 0, u"Times New Roman"_s);
   int arial = d.addFont("swiss", 0, u"Arial"_s);
   int blue = d.addColor(0, 0, 255);

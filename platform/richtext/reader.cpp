@@ -190,8 +190,8 @@ class Reader {
     if (name == "tab") return addCharacter(u'\t');
     if (name == "cell") return addCharacter(kCellMark);
     if (auto special = words::specialCharacter(name)) return addCharacter(*special);
-    if (name == "u") {
-      addCharacter(QChar(static_cast<char16_t>(word.parameter.value_or(0) & 0xFFFF)));
+    if (name == "u" && word.parameter) {
+      addCharacter(QChar(static_cast<char16_t>(*word.parameter & 0xFFFF)));
       skip_ = state().unicodeSkip;
       return;
     }
@@ -374,7 +374,7 @@ class Reader {
           font.family = word.name.sliced(1).toByteArray();
         } else if (word.name == "fcharset") {
           font.charset = word.parameter.value_or(1);
-        } else if (word.name == "u") {
+        } else if (word.name == "u" && word.parameter) {
           flushName();
           name += QChar(static_cast<char16_t>(word.parameter.value_or(0) & 0xFFFF));
           nameSkip = 1;

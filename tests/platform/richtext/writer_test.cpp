@@ -16,7 +16,6 @@ namespace {
 // The lexicon's kind of template: fonts, a colour, header words, centred paragraphs of runs.
 Document builtTemplate() {
   Document d;
-  d.fonts.clear();
   d.headerWords = {ControlWord{"deflang", 1031}};
   int times = d.addFont("roman", 0, u"Times New Roman"_s);
   int courier = d.addFont("modern", 0, u"Courier New"_s);
