@@ -124,7 +124,8 @@ void Datenbanken_schliessen(const QString& Filter);
 // of 8, 4, 4, 4 and 12.
 QString neue_GUID();
 
-// The date of the parts; a day or month of 0 counts as 1, a year of 0 as 4000.
+// The date of the parts as the platform builds it (carry-over, two-digit years, error 5 outside
+// the years 100 to 9999); a day or month of 0 counts as 1, a year of 0 as 4000.
 QDate Datum_aus_Teilen(quint8 Tag, quint8 Monat, qint16 Jahr);
 
 // Brings the open database to the current structure: puts right old and missing values and

@@ -2,6 +2,7 @@
 
 #include "database/datenbankmodul_50.h"
 #include "platform/forms/dialogs.h"
+#include "platform/values/clock.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 #include "runtime/ini.h"
@@ -102,11 +103,6 @@ struct Neuanlage {
   dao::Value ebene;
 };
 
-QString Programmeinstellung(const QString& abschnitt, const QString& schluessel,
-                            const QString& vorgabe) {
-  return INI::Wert_lesen(Add_in_50::Datenpfad + u"/programm.ini"_s, abschnitt, schluessel, vorgabe);
-}
-
 dao::Value Wert(const Vorgabe& vorgabe, const Neuanlage& neu, const dao::Recordset& zeile) {
   switch (vorgabe.quelle) {
     case Zahl: return vorgabe.zahl;
@@ -115,10 +111,10 @@ dao::Value Wert(const Vorgabe& vorgabe, const Neuanlage& neu, const dao::Records
     case Wahr: return true;
     case Falsch: return false;
     case Schluessel: return dao::Value::fromCurrency(static_cast<double>(neu.schluessel));
-    case Heute: return QDate::currentDate();
+    case Heute: return values::today();
     case wieErfasst: return zeile.value(u"erfasst"_s);
     // The field converts the text as the host's engine does: "1" true, "0" false.
-    case NeueMarkieren: return Programmeinstellung(u"Ansicht"_s, u"NeueMarkieren"_s, u"1"_s);
+    case NeueMarkieren: return INI::Programmwert(u"Ansicht"_s, u"NeueMarkieren"_s, u"1"_s);
     case Geschlecht: return neu.geschlecht;
     case GUID: return Datenbankmodul_50::neue_GUID();
     case Titel: return neu.titel;
@@ -164,7 +160,7 @@ qint64 freien_Counter_suchen(dao::Recordset& tabelle) {
 
 qint64 neues_Ereignis(qint64 person) {
   Neuanlage neu;
-  neu.ereignisart = values::numberAtStart(Programmeinstellung(u"Ereignisart"_s, u"Standart"_s, u"0"_s));
+  neu.ereignisart = values::numberAtStart(INI::Programmwert(u"Ereignisart"_s, u"Standart"_s, u"0"_s));
   dao::Recordset& arten = Datenbankmodul_50::rsEreignisarten;
   arten.setIndex(u"Index"_s);
   arten.seek(u"="_s, {neu.ereignisart});

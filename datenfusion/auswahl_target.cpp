@@ -11,7 +11,8 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/program.h"
 #include "platform/system/folders.h"
-#include "platform/system/user_language.h"
+#include "platform/values/clock.h"
+#include "platform/values/dates.h"
 #include "platform/values/sequential_items.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
@@ -19,9 +20,7 @@
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -181,7 +180,7 @@ void Auswahl::Verfasser_ergaenzen() {
   Text_setzen(Ziel_Version, u"Verfasser_eMail"_s, teil[6]);
   Text_setzen(Ziel_Version, u"Verfasser_Telefon"_s, teil[7]);
   Text_setzen(Ziel_Version, u"Verfasser_Fax"_s, teil[8]);
-  const QString jetzt = os::userLocale().toString(QDateTime::currentDateTime(), u"dd ´MMMM yyyy HH:mm"_s);
+  const QString jetzt = values::formatDate(values::now(), u"dd ´mmmm yyyy hh:mm");
   Text_setzen(Ziel_Version, u"Verfasser_Anmerkung"_s, Sprachemodul::Text_holen(u"1068 Erstellt:"_s) + jetzt);
   Ziel_Version.update();
 }

@@ -4,6 +4,7 @@
 #include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/programs_help.h"
+#include "hostkit/relationship_degrees.h"
 #include "hostkit/target_sample.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
@@ -99,6 +100,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeTargetSample(folders);
   writeInstallationIdentifier();
   writeProgramHelp(folders);
+  writeRelationshipDegrees(folders);
   return folders;
 }
 

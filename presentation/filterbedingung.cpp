@@ -5,6 +5,7 @@
 #include "platform/dao/error.h"
 #include "platform/dao/literal.h"
 #include "platform/dao/recordset.h"
+#include "platform/values/dates.h"
 #include "platform/values/text_rules.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "runtime/msgboxmodul.h"
@@ -124,15 +125,6 @@ QString Datumsliteral(QDate datum) {
   return u"#%1-%2-%3#"_s.arg(datum.month()).arg(datum.day()).arg(vierstellig(datum.year()));
 }
 
-std::optional<QDate> Datum_lesen(const QString& wert) {
-  static const QRegularExpression form(uR"(^(\d{1,2})\.(\d{1,2})\.(\d{4})$)"_s);
-  const auto m = form.match(values::trimBlanks(wert));
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate datum(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-  if (!datum.isValid()) return std::nullopt;
-  return datum;
-}
-
 // A year: at most four digits (a date literal holds no more), blanks around allowed.
 std::optional<int> Jahr_lesen(QStringView text) {
   const QStringView jahr = values::trimBlanks(text);
@@ -232,7 +224,7 @@ QString Bedingung(const Spalte& spalte, const Regeln& regeln) {
     } else if (spalte.Datentyp == controls::kGridBoolean) {
       wert = wert == u"ja"_s ? u"True"_s : u"False"_s;
     } else if (spalte.Datentyp == controls::kGridDate) {
-      if (const auto datum = Datum_lesen(wert)) {
+      if (const auto datum = values::readRegionalDate(wert)) {
         wert = Datumsliteral(*datum);
       } else if (const auto jahre = Jahresbereich(wert, regeln.laufendes_Jahr)) {
         op = u">="_s;

@@ -8,6 +8,8 @@
 // cannot take raises a dao::Error (3464) whose description says why, so the caller shows it
 // as it shows the engine's own errors.
 
+#include "platform/values/clock.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@ struct Regeln {
   bool leere_Sterbeschluessel = false;   // the same for "SSORT"
   bool nur_Markierte = false;       // only rows with `Marker` set
   bool erste_Zeile = true;          // a result with rows starts on its first row
-  int laufendes_Jahr = QDate::currentDate().year();  // where open year ranges end
+  int laufendes_Jahr = values::today().year();  // where open year ranges end
 };
 
 // The filter text as the rules read it: a word column's list text becomes "ja", "nein",

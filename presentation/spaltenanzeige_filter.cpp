@@ -4,6 +4,7 @@
 #include "platform/controls/grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
+#include "platform/values/clock.h"
 #include "platform/values/text_rules.h"
 #include "presentation/filterbedingung.h"
 #include "runtime/sprachemodul.h"
@@ -144,7 +145,7 @@ void Filterhilfe(controls::Grid& grid, int spalte, QString& text, bool& zeigen, 
   symbol = 1;
   zeigen = true;
   controls::GridColumn column = grid.Columns(spalte);
-  text = Filterhilfetext(column.DataType(), column.Key(), QDate::currentDate());
+  text = Filterhilfetext(column.DataType(), column.Key(), values::today());
 }
 
 void Sortierspalte_ermitteln(controls::Grid& grid, int& spalte, int& breite, int standardspalte) {

@@ -2,6 +2,9 @@
 
 #include "platform/system/folders.h"
 #include "platform/system/ini.h"
+#include "runtime/add_in_50.h"
+
+using namespace Qt::StringLiterals;
 
 namespace INI {
 namespace {
@@ -23,6 +26,10 @@ QString Wert_lesen(const QString& datei, const QString& abschnitt, const QString
 void Wert_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
                     const QString& wert) {
   os::iniWrite(vorhandeneDatei(datei), abschnitt, schluessel, wert);
+}
+
+QString Programmwert(const QString& abschnitt, const QString& schluessel, const QString& vorgabe) {
+  return Wert_lesen(Add_in_50::Datenpfad + u"/programm.ini"_s, abschnitt, schluessel, vorgabe);
 }
 
 void Abschnitt_loeschen(const QString& datei, const QString& abschnitt) {

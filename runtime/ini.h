@@ -16,6 +16,9 @@ QString Wert_lesen(const QString& datei, const QString& abschnitt, const QString
 void Wert_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
                     const QString& wert);
 
+// A value of the host's "programm.ini" in the data folder, read anew each time.
+QString Programmwert(const QString& abschnitt, const QString& schluessel, const QString& vorgabe);
+
 // Removes the section with all its keys.
 void Abschnitt_loeschen(const QString& datei, const QString& abschnitt);
 

@@ -5,6 +5,7 @@
 #include "platform/controls/grid_write_back.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/screen.h"
+#include "platform/values/number_format.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -14,24 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace controls {
-namespace {
-
-// A format of digit places only ("####", "000"): the number rounded to a whole one, with at
-// least as many digits as the format has zeros; "#" places alone show nothing for 0.
-bool isDigitFormat(const QString& format) {
-  return !format.isEmpty() &&
-         std::all_of(format.begin(), format.end(), [](QChar c) { return c == u'#' || c == u'0'; });
-}
-
-QString digitFormatted(const dao::Value& value, const QString& format) {
-  const qint64 n = value.toLongLong();
-  const auto zeros = format.count(u'0');
-  if (n == 0 && zeros == 0) return {};
-  const QString digits = QString::number(n < 0 ? -n : n).rightJustified(zeros, u'0');
-  return n < 0 ? u'-' + digits : digits;
-}
-
-}  // namespace
 
 int gridDataTypeOf(dao::FieldType type) {
   switch (type) {
@@ -97,8 +80,9 @@ void Grid::checkCell(int row, int column) const {
 QString Grid::formatValue(int column, const dao::Value& value) const {
   if (value.isNull()) return {};
   const QString& format = columns_[column - 1].format;
-  if (value.isNumeric() && value.type() != dao::Value::Type::Date && isDigitFormat(format))
-    return digitFormatted(value, format);
+  // A number column's format is a number pattern ("####", "000", "#0.00 %").
+  if (value.isNumeric() && value.type() != dao::Value::Type::Date && !format.isEmpty())
+    return values::formatNumber(value.toDouble(), format);
   return value.toString();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dao/field_rules.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/sqlite_util.h"
+#include "platform/values/clock.h"
 #include "platform/values/text_rules.h"
 
 #include <QDateTime>
@@ -125,7 +126,7 @@ void datePartFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void nowFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = values::now();
   const int kind = sqlite3_value_int(argv[0]);  // 0 date, 1 date and time, 2 time
   double d = dayNumberFromDateTime(now);
   if (kind == 0) d = dayNumberFromDate(now.date());

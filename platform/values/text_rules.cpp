@@ -14,6 +14,12 @@ QStringView trimBlanks(QStringView text) {
   return text.sliced(begin, end - begin);
 }
 
+QString upperLetterByLetter(QStringView text) {
+  QString upper = text.toString();
+  for (QChar& c : upper) c = c.toUpper();
+  return upper;
+}
+
 QStringView leadingDigits(QStringView text) {
   qsizetype begin = 0;
   while (begin < text.size() && text[begin] == u' ') ++begin;

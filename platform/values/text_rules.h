@@ -12,6 +12,9 @@ namespace values {
 // The text without the blanks (spaces) at both ends.
 QStringView trimBlanks(QStringView text);
 
+// Upper case letter by letter, so that a letter whose upper case is two ("ß") stays one.
+QString upperLetterByLetter(QStringView text);
+
 // The digits at the start of the text, leading blanks skipped: "  10 Fertig" gives "10",
 // "1abc" gives "1", "abc" and "-5" give nothing.
 QStringView leadingDigits(QStringView text);

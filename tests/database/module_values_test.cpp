@@ -1,6 +1,7 @@
 // The module's small routines and the close of open databases.
 #include "database/datenbankmodul_50.h"
 #include "platform/dao/engine.h"
+#include "platform/system/error.h"
 #include "runtime/sprachemodul.h"
 #include "tests/database/host_database_tree.h"
 #include "tests/support/qt_printers.h"
@@ -35,9 +36,18 @@ TEST(DatumAusTeilen, MissingPartsAndPartsBeyondTheirRange) {
       {0, 7, 1850, QDate(1850, 7, 1)},
       {31, 2, 1850, QDate(1850, 3, 3)},
       {1, 13, 1850, QDate(1851, 1, 1)},
+      {32, 1, 1850, QDate(1850, 2, 1)},
+      {1, 1, 50, QDate(1950, 1, 1)},
+      {1, 1, 29, QDate(2029, 1, 1)},
   };
   for (const auto& f : faelle)
     EXPECT_EQ(db::Datum_aus_Teilen(f.tag, f.monat, f.jahr), f.datum) << int(f.tag) << "." << int(f.monat) << "." << f.jahr;
+  try {
+    db::Datum_aus_Teilen(1, 1, -1);
+    FAIL() << "no error";
+  } catch (const os::Error& e) {
+    EXPECT_EQ(e.number(), 5);
+  }
 }
 
 class Schliessen : public database_test::HostDatabaseTree {

@@ -6,6 +6,7 @@
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
+#include "platform/values/clock.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
 #include "tests/database/host_database_tree.h"
@@ -16,7 +17,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -315,6 +315,7 @@ TEST_F(Zielwahl, ANewEmptyTargetTakesTheAuthorDataOfTheUserFile) {
       {"items longer than their fields", "A," + lang.toUtf8() + ",,,,,,," + lang.toUtf8(), u"A "_s + lang.left(253),
        {}, {}, {}, lang.left(255)},
   };
+  const values::SetClock uhr(QDateTime(QDate(2031, 3, 4), QTime(9, 5)));
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     if (!fall.regdat.isEmpty()) {
@@ -333,9 +334,7 @@ TEST_F(Zielwahl, ANewEmptyTargetTakesTheAuthorDataOfTheUserFile) {
     EXPECT_EQ(version.value(u"Verfasser_eMail"_s).toString(), fall.email);
     EXPECT_EQ(version.value(u"Verfasser_Telefon"_s).toString(), fall.telefon);
     EXPECT_EQ(version.value(u"Verfasser_Fax"_s).toString(), fall.fax);
-    const QString erstellt = text(1068) + QLocale::system().toString(QDate::currentDate(), u"dd ´MMMM yyyy "_s);
-    EXPECT_TRUE(version.value(u"Verfasser_Anmerkung"_s).toString().startsWith(erstellt))
-        << version.value(u"Verfasser_Anmerkung"_s).toString().toStdString();
+    EXPECT_EQ(version.value(u"Verfasser_Anmerkung"_s).toString(), text(1068) + u"04 ´März 2031 09:05"_s);
     const QStringList zeilen = infozeilen(form);
     ASSERT_EQ(zeilen.size(), 7);
     EXPECT_EQ(zeilen[0], text(592) + u'|' + fall.verfasser);

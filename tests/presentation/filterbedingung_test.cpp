@@ -137,6 +137,9 @@ TEST_F(Grammatik, BooleanNumberAndDateColumns) {
       {u"erfasst", 3, u"5.12.1850", u"([Daten].[erfasst] = #12-5-1850#)"},
       {u"erfasst", 3, u"05.03.2031", u"([Daten].[erfasst] = #3-5-2031#)"},
       {u"erfasst", 3, u"< 1.1.1900", u"([Daten].[erfasst] < #1-1-1900#)"},
+      // and in the regional long form.
+      {u"erfasst", 3, u"5. Dezember 1850", u"([Daten].[erfasst] = #12-5-1850#)"},
+      {u"erfasst", 3, u"> Mrz 1850", u"([Daten].[erfasst] > #3-1-1850#)"},
       // Years and ranges of years take in their first and last day.
       {u"erfasst", 3, u"1850", u"([Daten].[erfasst] >= #1-1-1850# AND [erfasst] < #1-1-1851#)"},
       {u"erfasst", 3, u"> 1850", u"([Daten].[erfasst] >= #1-1-1850# AND [erfasst] < #1-1-1851#)"},

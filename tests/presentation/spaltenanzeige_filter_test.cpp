@@ -6,6 +6,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "presentation/allgemeinemodule_filter.h"
+#include "platform/values/clock.h"
+#include "presentation/filterbedingung.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "tests/presentation/host_fixture.h"
 #include "tests/support/qt_printers.h"
@@ -175,11 +177,15 @@ TEST(Filterhilfe, ExamplesForDatesSortKeysAndOtherColumns) {
   QString text, titel;
   bool zeigen = false;
   int symbol = 0;
+  const values::SetClock uhr(QDateTime(QDate(1990, 7, 1), QTime(12, 0)));
   Spaltenanzeige::Filterhilfe(form.Datengrid, 1, text, zeigen, titel, symbol);
   EXPECT_EQ(titel, u"Auto-Filter"_s);
   EXPECT_TRUE(zeigen);
   EXPECT_EQ(symbol, 1);
-  EXPECT_EQ(text, Spaltenanzeige::Filterhilfetext(0, u"SSort"_s, QDate::currentDate()));
+  EXPECT_EQ(text, Spaltenanzeige::Filterhilfetext(0, u"SSort"_s, QDate(1990, 7, 1)));
+  EXPECT_TRUE(text.contains(u"1980..1990"_s)) << text.toStdString();
+  // Open year ranges of the filters end in the clock's year too.
+  EXPECT_EQ(Filterbedingung::Regeln{}.laufendes_Jahr, 1990);
 }
 
 TEST(Sortierspalte, TheSortedColumnOrWhatStandsForIt) {

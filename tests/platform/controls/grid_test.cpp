@@ -294,3 +294,26 @@ TEST_F(GridViewMembersTest, DoubleClickAndTheScrollTipAskTheForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number column's format is a number pattern; other values and empty formats show as read.
+TEST_F(GridRowsTest, NumberColumnsShowByTheirPattern) {
+  grid.Columns(3).setFormat(u"####"_s);
+  grid.setValue(1, 3, 0);
+  grid.setValue(2, 3, 1850);
+  EXPECT_EQ(grid.Text(1, 3), u""_s);
+  EXPECT_EQ(grid.Text(2, 3), u"1850"_s);
+  grid.Columns(3).setFormat(u"000"_s);
+  grid.setValue(1, 3, -7);
+  EXPECT_EQ(grid.Text(1, 3), u"-007"_s);
+  grid.Columns(3).setFormat(u"#0.00 %"_s);
+  grid.setValue(1, 3, 0.45678);
+  EXPECT_EQ(grid.Text(1, 3), u"45,68 %"_s);
+  grid.Columns(3).setFormat({});
+  EXPECT_EQ(grid.Text(1, 3), dao::Value(0.45678).toString());
+  grid.Columns(2).setFormat(u"000"_s);
+  EXPECT_EQ(grid.Text(1, 2), u"Müller"_s);
+}
+
+}  // namespace
