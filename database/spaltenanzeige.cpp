@@ -9,17 +9,19 @@ namespace {
 
 using Datenbankmodul_50::Hostdatenbank;
 
+// The field's name as a text, not a view: a view made a text at every look-up would cost an
+// allocation per cell shown.
 struct Spalte {
   dao::Recordset Hostdatenbank::*tabelle;
-  QStringView feld;
+  QString feld;
 };
 
-constexpr Spalte kStatus{&Hostdatenbank::rsStatus, u"Namen"};
-constexpr Spalte kNotiz{&Hostdatenbank::rsNotiz, u"Name"};
-constexpr Spalte kNamen{&Hostdatenbank::rsNamen, u"Namen"};
-constexpr Spalte kOrt{&Hostdatenbank::rsOrt, u"Name"};
-constexpr Spalte kStichwort{&Hostdatenbank::rsStichwort, u"Stichwort"};
-constexpr Spalte kDokument{&Hostdatenbank::rsDokument, u"listentext"};
+const Spalte kStatus{&Hostdatenbank::rsStatus, u"Namen"_s};
+const Spalte kNotiz{&Hostdatenbank::rsNotiz, u"Name"_s};
+const Spalte kNamen{&Hostdatenbank::rsNamen, u"Namen"_s};
+const Spalte kOrt{&Hostdatenbank::rsOrt, u"Name"_s};
+const Spalte kStichwort{&Hostdatenbank::rsStichwort, u"Stichwort"_s};
+const Spalte kDokument{&Hostdatenbank::rsDokument, u"listentext"_s};
 
 // The field of the row with that key; the empty text when no row has it.
 dao::Value nachschlagen(Hostdatenbank& stand, const Spalte& spalte, const dao::Value& schluessel) {
@@ -27,7 +29,7 @@ dao::Value nachschlagen(Hostdatenbank& stand, const Spalte& spalte, const dao::V
   tabelle.setIndex(u"Counter"_s);
   tabelle.seek(u"="_s, {schluessel});
   if (tabelle.noMatch()) return u""_s;
-  return tabelle.value(spalte.feld.toString());
+  return tabelle.value(spalte.feld);
 }
 
 QString getrimmt(Hostdatenbank& stand, const Spalte& spalte, const dao::Value& schluessel) {

@@ -251,7 +251,7 @@ class Auswahl : public forms::Form {
   void neu_binden(int index);
   // Sets `Druck` of those persons in the source's `Daten`; grid 0 then shows the ticks.
   void Personen_markieren(Markierumfang umfang, bool druck);
-  // Every person grid 0 shows, in one transaction.
+  // Every person grid 0 shows, in one transaction, and their tick cells.
   void Gefilterte_markieren(bool druck);
   // Grid 0's tick cells as `Daten` holds them.
   void Ticks_zeigen();

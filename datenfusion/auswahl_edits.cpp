@@ -15,6 +15,7 @@ namespace {
 
 const QString kDruck = u"Druck"_s;
 const QString kCounter = u"Counter"_s;
+const QString kTick = u"UPDATE Daten SET Druck = ? WHERE Counter = ?"_s;
 constexpr int kTickspalte = 2;
 
 // The grids whose tick column the user may change: the source persons and the linked data.
@@ -105,35 +106,46 @@ void Auswahl::Personen_markieren(Markierumfang umfang, bool druck) {
   const dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
   const QString wert = druck ? u"True"_s : u"False"_s;
   switch (umfang) {
-    case Markierumfang::Alle: quelle.execute(u"UPDATE Daten SET Druck = "_s + wert); break;
+    case Markierumfang::Alle:
+      quelle.execute(u"UPDATE Daten SET Druck = "_s + wert);
+      Ticks_zeigen();
+      break;
     case Markierumfang::Host_markierte:
       quelle.execute(u"UPDATE Daten SET Druck = "_s + wert + u" WHERE Markierung = True"_s);
+      Ticks_zeigen();
       break;
     case Markierumfang::Gefilterte: Gefilterte_markieren(druck); break;
   }
-  Ticks_zeigen();
   sevWizard->setNextEnabled(Personen_gewaehlt());
 }
 
 void Auswahl::Gefilterte_markieren(bool druck) {
-  const controls::Grid& personen = Datengrid[0];
-  dao::Recordset& daten = Datenbankmodul_50::rsDaten;
-  // Every shown person or none: a failure halfway would leave half the list ticked.
+  controls::Grid& personen = Datengrid[0];
+  const dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
+  const dao::Value wert(druck);
+  const int counter = personen.GetCol(kCounter);
+  std::vector<dao::Value> werte{wert, {}};
+  // Every shown person or none: a failure halfway would leave half the list ticked. One
+  // prepared update a person; a table recordset would read and compare the whole row.
   dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
   arbeitsbereich.beginTrans();
   try {
-    daten.setIndex(kCounter);
     for (int zeile = 1; zeile <= personen.Rows(); ++zeile) {
-      daten.seek(u"="_s, {personen.Value(zeile, kCounter)});
-      daten.edit();
-      daten.setValue(kDruck, druck);
-      daten.update();
+      werte[1] = personen.Value(zeile, counter);
+      quelle.execute(kTick, werte);
     }
   } catch (...) {
     arbeitsbereich.rollback();
     throw;
   }
   arbeitsbereich.commitTrans();
+  // What was written is what the list shows; nothing else changed.
+  const int tick = personen.GetCol(kDruck);
+  if (tick == 0) return;
+  personen.LockUpdate(true);  // one repaint for the whole list
+  for (int zeile = 1; zeile <= personen.Rows(); ++zeile) personen.setValue(zeile, tick, wert);
+  personen.LockUpdate(false);
+  personen.Refresh();
 }
 
 void Auswahl::Ticks_zeigen() {

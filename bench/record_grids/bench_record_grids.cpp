@@ -1,8 +1,13 @@
 // The record grids of the wizard on a host kit whose source holds persons with a status, a
-// note and three places each. The row display of the person list is compared with the same
-// five look-ups per row made by prepared SQLite selects on a connection opened the engine
-// layer's way, and a screen of the list is drawn as the window draws it.
-// Prints "ratio rowpaint: <row display / raw look-ups>" and "time rowpaint_screen: <ms>".
+// note and three places each, most of them shown by a name filter in the person list of
+// page 2. Each side of a ratio works on a connection opened the engine layer's way:
+// - the menu entry that ticks every shown person, from the click until the list shows the
+//   ticks, against prepared SQLite updates of the same persons in one transaction;
+// - the row display of the person list against the same five look-ups per row made by
+//   prepared SQLite selects;
+// and a screen of the list is drawn as the window draws it.
+// Prints "ratio mark_filtered: <menu / raw updates>", "ratio rowpaint: <row display / raw
+// look-ups>" and "time rowpaint_screen: <ms>".
 #include "bench/support/median_reporter.h"
 #include "bench/support/raw_rows.h"
 #include "database/datenbankmodul_50.h"
@@ -10,16 +15,21 @@
 #include "datenfusion/grid_columns.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/installation.h"
+#include "platform/controls/button_bar.h"
 #include "platform/controls/grid_view.h"
+#include "platform/controls/wizard.h"
 #include "platform/dao/database_impl.h"
+#include "platform/dao/engine.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/timer.h"
 #include "platform/system/folders.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QImage>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -32,16 +42,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPersonen = 1000;
-constexpr int kSchluessel = 100;  // rows of each looked-up table
-constexpr int kBildschirm = 40;   // rows on one screen
+constexpr int kGefiltert = 50'000;  // persons the filter shows
+constexpr int kAndere = 5'000;      // persons it hides
+constexpr int kGemalt = 1000;       // rows whose display is measured
+constexpr int kSchluessel = 100;    // rows of each looked-up table
+constexpr int kBildschirm = 40;     // rows on one screen
 
 struct Fixture {
   QTemporaryDir dir;
   Auswahl* form = nullptr;
-  sqlite3* raw = nullptr;
+  sqlite3* raw = nullptr;  // on the source for the look-ups, and on a copy of it for the updates
+  sqlite3* rawCopy = nullptr;
   std::array<sqlite3_stmt*, 3> rawLookups{};  // status, note, place
-  std::vector<std::array<qint64, 5>> keys;     // per row: status, note, three places
+  sqlite3_stmt* rawTick = nullptr;
+  std::vector<std::array<qint64, 5>> keys;  // per painted row: status, note, three places
+  std::vector<qint64> shown;                 // the counters of the rows the filter shows
 };
 
 Fixture* fixture = nullptr;
@@ -56,10 +71,10 @@ void writeSource(const QString& path) {
       db.execute(u"INSERT INTO Notiz (Counter, Name) VALUES (?, ?)"_s, {i, u"Notiz %1"_s.arg(i)});
       db.execute(u"INSERT INTO Ort (Counter, Name) VALUES (?, ?)"_s, {i, u" Ort %1 "_s.arg(i)});
     }
-    for (int i = 1; i <= kPersonen; ++i)
+    for (int i = 1; i <= kGefiltert + kAndere; ++i)
       db.execute(u"INSERT INTO Daten (Counter, SURN, GIVN, Geschlecht, lebt, Status, Notiz, Ort, GOrt, SOrt) "
                  u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                 {i, u"Name%1"_s.arg(i % 401), u"Vorname%1"_s.arg(i % 37), i % 2 ? u"M"_s : u"W"_s, i % 3 == 0,
+                 {i, (i % 11 ? u"Muster%1"_s : u"Andere%1"_s).arg(i % 401), u"Vorname%1"_s.arg(i % 37), i % 2 ? u"M"_s : u"W"_s, i % 3 == 0,
                   static_cast<int>(key(i, 0)), static_cast<int>(key(i, 1)), static_cast<int>(key(i, 2)),
                   static_cast<int>(key(i, 3)), static_cast<int>(key(i, 4))});
   });
@@ -68,7 +83,7 @@ void writeSource(const QString& path) {
 void rowPaint(benchmark::State& state) {
   controls::Grid& personen = fixture->form->Datengrid[0];
   for (auto _ : state) {
-    for (int zeile = 1; zeile <= personen.Rows(); ++zeile) {
+    for (int zeile = 1; zeile <= kGemalt; ++zeile) {
       std::vector<controls::GridCellLook> looks(static_cast<size_t>(personen.Cols()));
       controls::GridPaintRow objekt(personen, zeile, looks);
       fixture->form->Datengrid_RowPaint(0, zeile, objekt);
@@ -96,15 +111,59 @@ void rawLookups(benchmark::State& state) {
   }
 }
 
+// The click on the menu entry until the list shows the ticks; every person unticked before.
+void markFiltered(benchmark::State& state) {
+  Auswahl& form = *fixture->form;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Datenbankmodul_50::aktuelleDatenbank.execute(u"UPDATE Daten SET Druck = False"_s);
+    state.ResumeTiming();
+    form.Coolbar_Datengrid[1].MenuClick(u"Filter_auswählen"_s);
+    form.Datengrid[0].view().viewport()->repaint();
+  }
+}
+
+void rawTicks(benchmark::State& state) {
+  sqlite3* db = fixture->rawCopy;
+  sqlite3_stmt* tick = fixture->rawTick;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3_exec(db, "UPDATE Daten SET Druck = 0", nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (qint64 counter : fixture->shown) {
+      sqlite3_bind_int64(tick, 1, counter);
+      sqlite3_step(tick);
+      sqlite3_reset(tick);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+}
+
 // One screen of the list as the window draws it: every row's display made afresh.
 void screen(benchmark::State& state) {
   controls::Grid& personen = fixture->form->Datengrid[0];
   QWidget& flaeche = *personen.view().viewport();
-  QImage bild(flaeche.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     personen.Refresh();
-    flaeche.render(&bild);
+    flaeche.repaint();
   }
+}
+
+int ticked(const controls::Grid& personen) {
+  int n = 0;
+  for (int zeile = 1; zeile <= personen.Rows(); ++zeile) n += personen.Value(zeile, u"Druck"_s).toBool();
+  return n;
+}
+
+// The window lays its pages out by a timer after a resize.
+void anordnungAbwarten(Auswahl& form) {
+  QElapsedTimer uhr;
+  uhr.start();
+  do {
+    QThread::msleep(10);
+    QCoreApplication::processEvents();
+  } while (form.Refreshtimer->Enabled() && uhr.elapsed() < 10000);
 }
 
 void setUp(Fixture& f) {
@@ -115,26 +174,54 @@ void setUp(Fixture& f) {
   os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, quelle);
 
   Add_in_50::Main<Auswahl>(Add_in_50::Programm::Datenfusion);
-  f.form = forms::loadedForm<Auswahl>();
-  dao::Recordset zeilen = Datenbankmodul_50::aktuelleDatenbank.openRecordset(Listen::Grundabfrage(Listen::Liste_von(0)));
-  controls::Grid& personen = f.form->Datengrid[0];
+  Auswahl& form = *forms::loadedForm<Auswahl>();
+  f.form = &form;
+  form.show();
+  anordnungAbwarten(form);
+  form.sevWizard->setCurrentPage(2);
+  // The list as the name filter shows it.
+  controls::Grid& personen = form.Datengrid[0];
+  form.Grundabfrage[0] = Listen::Grundabfrage(Listen::Liste_von(0));
+  dao::Recordset zeilen = Datenbankmodul_50::aktuelleDatenbank.openRecordset(form.Grundabfrage[0]);
   personen.setRecordset(zeilen);
   zeilen.close();
-  if (personen.Rows() != kPersonen) throw std::runtime_error("persons missing");
+  const int name = personen.GetCol(u"SURN"_s);
+  personen.Columns(name).setFilter(u"Muster"_s);
+  form.Datengrid_FilterChange(0, name);
+  if (personen.Rows() != kGefiltert) throw std::runtime_error("the filter shows other persons");
   for (int zeile = 1; zeile <= personen.Rows(); ++zeile) {
+    f.shown.push_back(personen.Value(zeile, u"Counter"_s).toLongLong());
+    if (zeile > kGemalt) continue;
     std::array<qint64, 5> k{};
     int n = 0;
     for (const QString& spalte : {u"Status"_s, u"Notiz"_s, u"Ort"_s, u"GOrt"_s, u"SOrt"_s})
       k[static_cast<size_t>(n++)] = personen.Value(zeile, spalte).toLongLong();
     f.keys.push_back(k);
   }
-  personen.view().resize(1200, personen.view().rowHeight(0) * kBildschirm + personen.view().horizontalHeader()->height());
+
+  // The window as high as it takes for the list to show a screen of rows; the list takes
+  // only part of what the window grows.
+  controls::GridView& liste = personen.view();
+  for (int versuch = 0; versuch < 5 && liste.viewport()->height() < liste.rowHeight(0) * kBildschirm; ++versuch) {
+    form.setHeight(form.Height() + forms::twipsY(liste.rowHeight(0) * kBildschirm - liste.viewport()->height()));
+    anordnungAbwarten(form);
+  }
+  const auto [erste, letzte] = liste.visibleRows();
+  if (!liste.viewport()->isVisible() || letzte - erste + 1 < kBildschirm) throw std::runtime_error("the list shows no screen");
 
   bool readOnly = false;
   f.raw = dao::openConnection(quelle, true, &readOnly);
   const char* sql[] = {"SELECT Namen FROM Status WHERE Counter = ?", "SELECT Name FROM Notiz WHERE Counter = ?",
                        "SELECT Name FROM Ort WHERE Counter = ?"};
   for (size_t i = 0; i < f.rawLookups.size(); ++i) sqlite3_prepare_v2(f.raw, sql[i], -1, &f.rawLookups[i], nullptr);
+
+  // The raw updates go into a copy, so that the two connections never wait for each other.
+  const QString kopie = kit.daten + u"/Kopie.KV5"_s;
+  dao::engine().copyDatabase(quelle, kopie);
+  f.rawCopy = dao::openConnection(kopie, false, &readOnly);
+  if (readOnly) throw std::runtime_error("the copy cannot be written");
+  sqlite3_exec(f.rawCopy, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_prepare_v2(f.rawCopy, "UPDATE Daten SET Druck = -1 WHERE Counter = ?", -1, &f.rawTick, nullptr);
 }
 
 }  // namespace
@@ -154,6 +241,10 @@ int main(int argc, char** argv) {
   // The measurements of the ratio alternate, so that both meet the same load of the machine.
   constexpr int kRounds = 5;
   for (int round = 0; round < kRounds; ++round) {
+    benchmark::RegisterBenchmark("mark_filtered", markFiltered)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("raw_ticks", rawTicks)->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  for (int round = 0; round < kRounds; ++round) {
     benchmark::RegisterBenchmark("rowpaint", rowPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("raw_lookups", rawLookups)->Unit(benchmark::kMillisecond)->Iterations(10);
   }
@@ -163,10 +254,20 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const double raw = reporter.median("raw_lookups");
-  std::printf("ratio rowpaint: %.2f\n", raw > 0 ? reporter.median("rowpaint") / raw : 0.0);
+  if (ticked(f.form->Datengrid[0]) != kGefiltert) {
+    std::fprintf(stderr, "the list does not show every tick\n");
+    return 1;
+  }
+  const auto ratio = [&](const char* ours, const char* raw) {
+    const double r = reporter.median(raw);
+    return r > 0 ? reporter.median(ours) / r : 0.0;
+  };
+  std::printf("ratio mark_filtered: %.2f\n", ratio("mark_filtered", "raw_ticks"));
+  std::printf("ratio rowpaint: %.2f\n", ratio("rowpaint", "raw_lookups"));
   std::printf("time rowpaint_screen: %.2f\n", reporter.median("rowpaint_screen"));
   for (sqlite3_stmt* s : f.rawLookups) sqlite3_finalize(s);
+  sqlite3_finalize(f.rawTick);
   sqlite3_close(f.raw);
+  sqlite3_close(f.rawCopy);
   return 0;
 }

@@ -20,8 +20,12 @@ constexpr int kIconWidth = 20;
 // --- The grid's columns ----------------------------------------------------------------------
 
 int Grid::GetCol(const QString& key) const {
-  for (size_t i = 0; i < columns_.size(); ++i)
-    if (columns_[i].key.compare(key, Qt::CaseInsensitive) == 0) return static_cast<int>(i) + 1;
+  // A row display asks for a dozen keys a row; most columns differ in length already, and a
+  // comparison ignoring case keeps the length.
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const QString& own = columns_[i].key;
+    if (own.size() == key.size() && own.compare(key, Qt::CaseInsensitive) == 0) return static_cast<int>(i) + 1;
+  }
   return 0;
 }
 

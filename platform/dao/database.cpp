@@ -165,9 +165,16 @@ qint64 DatabaseImpl::execute(const QString& sql, const std::vector<Value>& param
   if (static_cast<int>(parameters.size()) != t->parameterCount)
     raise(err::TooFewParameters, {QString::number(t->parameterCount)});
   beforeWrite();
+  // The cached statement is taken out while it runs, so that a nested execute of the same
+  // text prepares its own; it goes back in its slot, without a second search.
+  auto cached = statements_.find(t->sql);
   Statement s;
-  if (auto node = statements_.extract(t->sql)) s = std::move(node.mapped());
+  if (cached != statements_.end() && cached->second) s = std::move(cached->second);
   else s = prepare(db_, t->sql);
+  const auto keep = [&] {
+    if (cached != statements_.end() && !cached->second) cached->second = std::move(s);
+    else statements_.insert_or_assign(t->sql, std::move(s));
+  };
   sqlite3_reset(s.get());
   for (size_t i = 0; i < parameters.size(); ++i) bindValue(s.get(), static_cast<int>(i + 1), parameters[i]);
   qint64 changed = 0;
@@ -177,11 +184,11 @@ qint64 DatabaseImpl::execute(const QString& sql, const std::vector<Value>& param
     changed = sqlite3_changes64(db_);
   } catch (...) {
     afterWrite();
-    statements_.emplace(t->sql, std::move(s));
+    keep();
     throw;
   }
   sqlite3_reset(s.get());
-  statements_.emplace(t->sql, std::move(s));
+  keep();
   afterWrite();
   recordsAffected_ = changed;
   return changed;

@@ -3,6 +3,7 @@
 // tick, ticks of the linked data written into their tables, and the person lists' mirrored
 // columns.
 #include "database/datenbankmodul_50.h"
+#include "platform/controls/grid_view.h"
 #include "runtime/sprachemodul.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/platform/controls/grid_test_support.h"
@@ -34,6 +35,11 @@ class Bearbeitung : public wizard_test::Wizard {
     dao::Recordset satz = db::aktuelleDatenbank.openRecordset(
         u"SELECT Druck FROM "_s + tabelle + u" WHERE Counter = "_s + QString::number(counter));
     return satz.value(0).toBool();
+  }
+  // The colour of a cell as the screen shows it now; -1 for none set by the row display.
+  int farbe(int grid, int zeile, int spalte) {
+    form.Datengrid[grid].view().viewport()->repaint();
+    return form.Datengrid[grid].look(zeile, spalte).backColor.value_or(-1);
   }
   // The user's click on a tick cell, on the row as it shows.
   void klicken(int grid, int zeile) { grid_testing::clickCell(form.Datengrid[grid], zeile, 2); }
@@ -71,10 +77,12 @@ TEST_F(Bearbeitung, UntickingAMergedPersonClearsTheChoiceAndReleasesTheButtonBut
   klicken(0, 1);
   ASSERT_TRUE(druck(u"Daten"_s, erster));
   EXPECT_EQ(form.Zuordnung.Eintrag(1, erster), -2);  // a tick set changes no choice
+  EXPECT_EQ(farbe(0, 1, 2), 255);
   form.Daten_geaendert = false;
   klicken(0, 1);
   EXPECT_FALSE(druck(u"Daten"_s, erster));
   EXPECT_EQ(form.Zuordnung.Eintrag(1, erster), 0);
+  EXPECT_EQ(farbe(0, 1, 2), -1);
   EXPECT_FALSE(form.verschmelzencmd[0].Value());
   EXPECT_EQ(form.verschmelzencmd[0].Caption(), Sprachemodul::Text_holen(u"1208 verschmelzen ?"_s));
   EXPECT_TRUE(form.Daten_geaendert);

@@ -105,8 +105,11 @@ TEST_F(Screenshot, ThePersonPageWithATargetShowsTheMergeButtonWhole) {
 
 // Page 2 with rows that show what the row display makes of them: the persons' icons, the red
 // tick of a source person whose merge is chosen, the red tick column of its target partner.
+// Neither is the current row of its list, whose selection would cover the colour.
 TEST_F(Screenshot, ThePersonPageShowsIconsAndTheMergeChoiceInColour) {
   Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  form.setHeight(8700);  // the similar persons' list as high as it gets
   ersteAnordnungAbwarten(form);
   Ziel_waehlen(form);
   ASSERT_TRUE(form.Zieldatenbank.isValid());
@@ -116,15 +119,22 @@ TEST_F(Screenshot, ThePersonPageShowsIconsAndTheMergeChoiceInColour) {
   int zeile = quelle.Row();  // from the current one, the first source person with similar target persons
   while (zeile < quelle.Rows() && aehnliche.Rows() == 0) quelle.setRow(++zeile);
   ASSERT_GT(aehnliche.Rows(), 0);
-  const int person = quelle.Value(zeile, u"Counter"_s).toInt();
-  const int partner = aehnliche.Value(1, u"Counter"_s).toInt();
-  form.Zuordnung.setzen(1, person, -partner);
+  aehnliche.setRow(0);
+  const int gewaehlt = zeile == 1 ? 2 : 1;  // another source person, merged into the first similar one
+  form.Zuordnung.setzen(1, quelle.Value(gewaehlt, u"Counter"_s).toInt(), -aehnliche.Value(1, u"Counter"_s).toInt());
   quelle.Refresh();
   aehnliche.Refresh();
   const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page2_rows"_s);
   ASSERT_FALSE(bild.isNull());
-  EXPECT_EQ(quelle.look(zeile, quelle.GetCol(u"Druck"_s)).backColor.value_or(-1), 255);
+  EXPECT_EQ(quelle.look(gewaehlt, quelle.GetCol(u"Druck"_s)).backColor.value_or(-1), 255);
   EXPECT_EQ(aehnliche.look(1, 2).backColor.value_or(-1), 255);
+  // Both show on the screen.
+  const QColor rot(255, 0, 0);
+  for (const controls::Grid* grid : {&quelle, &aehnliche}) {
+    const QRect zeilen = testing_support::areaOf(*grid->view().viewport(), form, bild).intersected(bild.rect());
+    const int anders = testing_support::pixelsDifferingFrom(bild, zeilen, rot);
+    EXPECT_GT(zeilen.width() * zeilen.height() - anders, 50) << "no red in grid " << grid->Index();
+  }
   int symbole = 0;
   for (int r = 1; r <= quelle.Rows(); ++r) symbole += quelle.look(r, quelle.GetCol(u"Geschlecht"_s)).icon > 0;
   EXPECT_GT(symbole, 0);

@@ -191,15 +191,42 @@ int gewaehlte(const QString& quelle) {
   return n;
 }
 
-// Where page 2 shows the tick of its first person and the button "Markieren".
+// Where page 2 shows the tick of its first person and the button "Markieren", and where the
+// wizard's Next button has its caption.
 constexpr int kErsterHakenX = 14, kErsterHakenY = 152;
 constexpr int kMarkierenX = 40, kMarkierenY = 363;
+constexpr int kWeiterX = 505, kWeiterY = 392, kWeiterBreite = 60, kWeiterHoehe = 14;
+
+// Whether Next shows its caption enabled, read off the screen: an enabled button draws it
+// dark, a disabled one in light grey.
+bool weiterFrei(const QString& fenster) {
+  xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
+  int dunkel = 0;
+  if (!xcb_connection_has_error(verbindung)) {
+    xcb_get_image_reply_t* bild = xcb_get_image_reply(
+        verbindung,
+        xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), kWeiterX, kWeiterY, kWeiterBreite,
+                      kWeiterHoehe, ~0u),
+        nullptr);
+    // 32 bits a pixel, as the virtual server keeps a depth of 24.
+    if (bild && bild->depth == 24) {
+      const uint8_t* punkt = xcb_get_image_data(bild);
+      for (int i = 0; i + 3 < xcb_get_image_data_length(bild); i += 4)
+        dunkel += punkt[i] < 80 && punkt[i + 1] < 80 && punkt[i + 2] < 80;
+    }
+    std::free(bild);
+  }
+  xcb_disconnect(verbindung);
+  return dunkel > 20;
+}
 
 TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtTheEnd) {
   Lauf lauf;
   lauf.starten();
   const QString quelle = lauf.kit.daten + u"/Beispiel.KV5"_s;
   druecken(lauf.fenster, u"alt+w"_s);  // page 2
+  // Nobody is chosen yet, and nothing else is marked: Next waits for a tick.
+  EXPECT_TRUE(wartenBis([&] { return !weiterFrei(lauf.fenster); }, lauf.wizard, 10000)) << "Next is free at once";
   // The menu opens from the button; its first entry chooses every person.
   EXPECT_TRUE(wartenBis([&] {
     klicken(lauf.fenster, kMarkierenX, kMarkierenY);
@@ -210,6 +237,7 @@ TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtT
     klicken(lauf.fenster, kErsterHakenX, kErsterHakenY);
     return wartenBis([&] { return gewaehlte(quelle) == 11; }, lauf.wizard, 3000);
   }, lauf.wizard, 30000)) << "the click unticked nobody";
+  EXPECT_TRUE(wartenBis([&] { return weiterFrei(lauf.fenster); }, lauf.wizard, 10000)) << "Next stays disabled";
 
   wartenBis([&] {
     druecken(lauf.fenster, u"alt+b"_s);
