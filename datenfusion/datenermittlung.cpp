@@ -133,11 +133,11 @@ void Personen_lesen(Lauf& lauf) {
 }
 
 // The host links a person to its events with "d"; an older link with "D" brings nothing.
+// Every link row is looked at: a DISTINCT would fold "D" and "d" into one pair, either one.
 void Ereignisse(Lauf& lauf) {
   Personen_lesen(lauf);
   for (const Person& p : lauf.personen) {
-    const Zeilen paare(u"SELECT DISTINCT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'"_s,
-                       {p.counter});
+    const Zeilen paare(u"SELECT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'"_s, {p.counter});
     for (size_t z = 0; z < paare.size(); ++z)
       if (paare(z, 1).toString() == u"d"_s) erreichen(u'E', paare(z, 0));
   }

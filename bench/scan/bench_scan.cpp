@@ -79,7 +79,7 @@ class RawScan {
     }
     sqlite3_reset(s);
     for (const Person& p : personen) {
-      sqlite3_stmt* e = statement("SELECT DISTINCT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'");
+      sqlite3_stmt* e = statement("SELECT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'");
       sqlite3_bind_int64(e, 1, p.counter);
       std::vector<qint64> ereignisse;
       while (sqlite3_step(e) == SQLITE_ROW)

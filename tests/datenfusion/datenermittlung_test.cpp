@@ -136,17 +136,18 @@ TEST_F(Datenermittlung_ohne_Fenster, EachRuleOnASourceBuiltForIt) {
        true,
        {u"E1 M"_s, u"A1 M"_s, u"U1 M"_s, u"B1 M"_s, u"N1 M"_s, u"S1 M"_s, u"R1 M"_s, u"O1 DM"_s, u"O2 DM"_s,
         u"O3 DM"_s, u"O4 DM"_s, u"O5 DM"_s, u"B2 DM"_s, u"R2 DM"_s, u"O7 M"_s, u"O8 M"_s, u"O9 M"_s}},
-      {"an event linked \"D\" is not brought, one linked \"d\" is",
+      {"an event linked \"D\" is not brought, one linked \"d\" is, also beside a \"D\"",
        [](auto& t) {
          t.person(1, true);
-         t.satz(u"Ereignis"_s, 1);
-         t.satz(u"Ereignis"_s, 2);
+         for (int i = 1; i <= 3; ++i) t.satz(u"Ereignis"_s, i);
          t.link(u"Ereignis_DS"_s, 1, 1, u"D"_s);
          t.link(u"Ereignis_DS"_s, 1, 2, u"d"_s);
-         t.link(u"Ereignis_DS"_s, 1, 2, u"d"_s);  // twice: one pair
+         t.link(u"Ereignis_DS"_s, 1, 2, u"d"_s);
+         t.link(u"Ereignis_DS"_s, 1, 3, u"D"_s);
+         t.link(u"Ereignis_DS"_s, 1, 3, u"d"_s);
        },
        false,
-       {u"D1 D"_s, u"E2 DM"_s}},
+       {u"D1 D"_s, u"E2 DM"_s, u"E3 DM"_s}},
       {"a birth place with three parent levels, a cycle of parent places",
        [](auto& t) {
          t.person(1, true, {{u"GOrt"_s, 4}, {u"SOrt"_s, 10}});
