@@ -12,7 +12,8 @@
 // backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp), the person lists
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
 // (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
-// the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp).
+// the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp),
+// the scan of the linked data as the window shows it (auswahl_datenermittlung.cpp).
 
 #include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
@@ -148,6 +149,8 @@ class Auswahl : public forms::Form {
   // The page-3 lists of the records the scan marked, grids 3 to 10 in turn; the scan's
   // last stage.
   void Seite3_Listen_aufbauen();
+  // The general links of the source record of that kind letter and Counter, followed.
+  void Quellen_Daten_ermitteln(const dao::Value& datensatznr, const QString& Datensatzart);
   // The pressed or released look of a merge button.
   void verschmelzen_Aussehen(int index, bool verschmolzen);
   // The similar grid's caption bar as high as its merge button.
@@ -212,6 +215,10 @@ class Auswahl : public forms::Form {
   void Zielwahl_verbinden();   // the target's controls
   void Zuordnung_verbinden();  // the merge buttons
   void Bearbeitung_verbinden();  // the grids' edits and the menu "Markieren"
+  void Datenermittlung_verbinden();  // the scan on entering page 3
+  // The scan with its progress shown, then the page-3 lists; only a repaint when the person
+  // choice is unchanged since the last one.
+  void Verknuepfte_Daten_ermitteln();
   void Zeilenanzeige_verbinden();  // the row display of the record grids
   void Aehnliche_zeigen(controls::GridPaintRow& zeile);               // Datengrid(2)
   void Datensaetze_zeigen(int index, controls::GridPaintRow& zeile);  // Datengrid(3) to (10)

@@ -64,6 +64,7 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Zielwahl_verbinden();
   Zuordnung_verbinden();
   Bearbeitung_verbinden();
+  Datenermittlung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {

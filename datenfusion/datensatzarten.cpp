@@ -55,4 +55,11 @@ const Art& von_Grid(int grid) {
   forms::raiseError(forms::kSubscriptOutOfRange);
 }
 
+const Art* von_Buchstabe(QStringView buchstabe) {
+  if (buchstabe.size() != 1) return nullptr;
+  for (const Art& art : alle())
+    if (art.buchstabe == buchstabe.front()) return &art;
+  return nullptr;
+}
+
 }  // namespace Datensatzarten

@@ -40,5 +40,7 @@ std::span<const Art> Seite3();
 const Art& von_Reiter(int reiter);
 // Grid 0 or 3 to 10; error 9 for any other.
 const Art& von_Grid(int grid);
+// The kind of that letter, compared exactly ("d" is none); null for any other.
+const Art* von_Buchstabe(QStringView buchstabe);
 
 }  // namespace Datensatzarten

@@ -47,7 +47,16 @@ void setVersion(int major, int minor, int revision) {
 
 }  // namespace App
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+namespace {
+quint64 doEventsCalls = 0;
+}
+
+void DoEvents() {
+  ++doEventsCalls;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+quint64 DoEventsCalls() { return doEventsCalls; }
 
 void Sleep(int milliseconds) {
   if (pauseOverride()) pauseOverride()(milliseconds);

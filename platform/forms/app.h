@@ -3,6 +3,7 @@
 // events through, and a blocking pause.
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace forms {
@@ -21,6 +22,9 @@ void setVersion(int major, int minor, int revision);
 
 // Lets the event loop deliver what is pending (paints, clicks, timers), then returns.
 void DoEvents();
+// How often DoEvents was called in this process, so that a test can tell where a long
+// operation let events through.
+quint64 DoEventsCalls();
 
 // Blocks the program for that many milliseconds; nothing is painted meanwhile.
 void Sleep(int milliseconds);

@@ -46,6 +46,7 @@ class Bearbeitung : public wizard_test::Wizard {
   void Seite3_mit(const QString& tabelle, int counter) {
     db::aktuelleDatenbank.execute(u"UPDATE %1 SET Marker = True WHERE Counter = %2"_s.arg(tabelle).arg(counter));
     form.Seite3_Listen_aufbauen();
+    form.Daten_geaendert = false;  // page 3 lists these rows, no scan replaces them
   }
 
   Auswahl& form;

@@ -149,6 +149,7 @@ TEST_F(Screenshot, TheLinkedDataPageShowsEventIconsAndTemplates) {
   dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
   quelle.execute(u"UPDATE Ereignis SET Marker = True"_s);
   quelle.execute(u"UPDATE Dokument SET Marker = True, vorlage = IIf(Counter Mod 2 = 0, 'O', 'K')"_s);
+  form.Daten_geaendert = false;  // page 3 lists these rows, no scan replaces them
   form.sevWizard->setCurrentPage(3);
   form.Seite3_Listen_aufbauen();
   form.Fortschrittframe[0].setVisible(false);
@@ -170,6 +171,43 @@ TEST_F(Screenshot, TheLinkedDataPageShowsEventIconsAndTemplates) {
     ASSERT_FALSE(bild.isNull());
     EXPECT_GT(liste.look(1, liste.GetCol(QString::fromUtf16(seite.spalte))).icon, 0);
   }
+}
+
+// Page 3 while the scan runs, its progress frame at 40 %, and once it is done, with the lists
+// and the similar target records of the first event.
+TEST_F(Screenshot, TheLinkedDataPageDuringAndAfterTheScan) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  Ziel_waehlen(form);
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+  Datenbankmodul_50::aktuelleDatenbank.execute(u"UPDATE Daten SET Druck = True"_s);
+  form.sevWizard->setCurrentPage(2);
+  QImage waehrend;
+  QRect balken;
+  form.Fortschritt.on(&controls::ThemedProgressBar::Change, [&](int index, int wert) {
+    form.Fortschritt_Change(index, wert);
+    if (index != 0 || wert != 40) return;
+    waehrend = testing_support::saveScreenshot(form, u"datenfusion_page3_progress40"_s);
+    if (!waehrend.isNull()) balken = testing_support::areaOf(*form.Fortschritt[0].widget(), form, waehrend);
+    EXPECT_TRUE(form.Fortschrittframe[0].Visible());
+    EXPECT_EQ(form.Fortschritttext[1].Caption(), u"40%"_s);
+  });
+  form.sevWizard->setCurrentPage(3);
+  ASSERT_FALSE(waehrend.isNull());
+  ASSERT_FALSE(balken.isEmpty());
+  EXPECT_GT(testing_support::pixelsDifferingFrom(waehrend, balken, waehrend.pixelColor(balken.topLeft())), 0);
+
+  EXPECT_FALSE(form.Fortschrittframe[0].Visible());
+  controls::Grid& ereignisse = form.Datengrid[3];
+  ASSERT_GT(ereignisse.Rows(), 0);
+  // Johann Friedrich Brenner's death, which the target knows too.
+  for (int zeile = 1; zeile <= ereignisse.Rows(); ++zeile)
+    if (ereignisse.Value(zeile, u"Counter"_s).toInt() == 9) ereignisse.setRow(zeile);
+  EXPECT_GT(form.Datengrid[2].Rows(), 0);
+  const QImage danach = testing_support::saveScreenshot(form, u"datenfusion_page3_scanned"_s);
+  ASSERT_FALSE(danach.isNull());
+  const QRect zeilen = testing_support::areaOf(*ereignisse.view().viewport(), form, danach);
+  EXPECT_GT(testing_support::pixelsDifferingFrom(danach, zeilen, Qt::white), 0);
 }
 
 }  // namespace

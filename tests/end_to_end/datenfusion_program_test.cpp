@@ -251,4 +251,42 @@ TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtT
 INSTANTIATE_TEST_SUITE_P(EveryWayOfEnding, DatenfusionProgram, ::testing::ValuesIn(kEnden),
                          [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
 
+// Rows of a table of the source that carry both flags of the linked-data scan.
+int gescannt(const QString& quelle, const QString& tabelle) {
+  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(quelle, false, true);
+  dao::Recordset zeilen =
+      datei.openRecordset(u"SELECT Count(*) FROM "_s + tabelle + u" WHERE Druck = True AND Marker = True"_s);
+  const int n = zeilen.value(0).toInt();
+  zeilen.close();
+  datei.close();
+  return n;
+}
+
+TEST(DatenfusionScan, PageThreeMarksTheChosenPersonsEventsAndPlacesInTheSource) {
+  Lauf lauf;
+  lauf.starten();
+  const QString quelle = lauf.kit.daten + u"/Beispiel.KV5"_s;
+  druecken(lauf.fenster, u"alt+w"_s);  // page 2
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(lauf.fenster, kMarkierenX, kMarkierenY);
+    xdotool({u"key"_s, u"Down"_s, u"Return"_s});
+    return wartenBis([&] { return gewaehlte(quelle) == 12; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "the menu chose nobody";
+  // Every event but the one linked the old way ("D"), and every place with its parents.
+  EXPECT_TRUE(wartenBis([&] {
+    druecken(lauf.fenster, u"alt+w"_s);  // page 3
+    return wartenBis([&] { return gescannt(quelle, u"Ereignis"_s) == 14; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "page 3 marked no events";
+
+  wartenBis([&] {
+    druecken(lauf.fenster, u"alt+b"_s);
+    return lauf.wizard.waitForFinished(1000);
+  }, lauf.wizard, 30000);
+  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
+  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+  EXPECT_EQ(gescannt(quelle, u"Ereignis"_s), 14);
+  EXPECT_EQ(gescannt(quelle, u"Ort"_s), 9);
+}
+
 }  // namespace
+
