@@ -23,6 +23,10 @@ class WorkspaceImpl {
   int index = 0;
   std::vector<DatabaseImpl*> databases;  // open, in the order they were opened
   int depth = 0;                         // nested transactions
+  bool undone = false;                   // SQLite ended the transaction; until the next beginTrans
+
+  // SQLite ended the transaction on one database by itself: the transaction is gone on all.
+  void forgetUndoneTransaction();
 };
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
@@ -72,6 +76,12 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   void beginTransaction(int level);
   void commitTransaction(int level);
   void rollbackTransaction(int level);
+  // After a failed statement: when SQLite ended the transaction by itself, the workspace
+  // forgets it.
+  void checkTransactionAfterFailure();
+  // The workspace's transaction is gone: this database drops its part (rolled back where
+  // SQLite did not already), and its recordsets find their rows again as after a rollback.
+  void forgetTransaction();
 
   // Internal statements may use what translated ones may not (pragmas).
   class Internal {
