@@ -135,8 +135,7 @@ void DatabaseImpl::changeSchema(F&& change) {
 }
 
 // Opens a connection to a file the way the engine does (read-only where the file or its
-// folder cannot be written, immutable for a logged file in such a folder with no log beside
-// it), with the
+// folder cannot be written, immutable for such a logged file with no log beside it), with the
 // layer's collation and functions registered. Used by the databases and by the file
 // operations.
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create = false);

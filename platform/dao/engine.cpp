@@ -62,14 +62,19 @@ void checkDatabaseFile(const QString& path) {
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create) {
   const QFileInfo info(path);
   const bool folderWritable = writable(info.absolutePath());
-  const bool canWrite = !readOnlyRequested && folderWritable && (create || writable(info.absoluteFilePath()));
+  const bool fileWritable = create || writable(info.absoluteFilePath());
+  const bool canWrite = !readOnlyRequested && folderWritable && fileWritable;
   bool logged = false;
   if (!create) readHeader(path, &logged);
   QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
   // A logged file in a folder that cannot be written has no place for its shared-memory
-  // index. Without a log beside it nothing is newer than the file: read it as it stands. With
-  // one, another connection may be writing, so it opens read-only like any other.
-  if (logged && !folderWritable && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s)) uri += "?immutable=1";
+  // index; for a file that cannot be written SQLite would make the log and the index with
+  // the file's read-only mode, and they would refuse every later writable open. Without a
+  // log beside it nothing is newer than the file: read it as it stands, with nothing made
+  // beside it. With one, another connection may be writing, so it opens read-only like any
+  // other.
+  if (logged && !(folderWritable && fileWritable) && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s))
+    uri += "?immutable=1";
   const int flags = (canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (create ? SQLITE_OPEN_CREATE : 0) |
                     SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   sqlite3* db = nullptr;
