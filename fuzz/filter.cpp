@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -65,7 +66,7 @@ const dao::Database& hostTable() {
 }
 
 bool isKeyword(const dao::Token& t) {
-  for (const char16_t* k : {u"AND", u"OR", u"NOT", u"LIKE", u"True", u"False"})
+  for (const char16_t* k : {u"AND", u"OR", u"NOT", u"LIKE", u"BETWEEN", u"IS", u"NULL", u"True", u"False"})
     if (t.isKeyword(k)) return true;
   return false;
 }
@@ -89,6 +90,11 @@ bool oneGroupOfItsField(const QString& condition, const Filterbedingung::Spalte&
     if (t.kind == dao::Token::Kind::Name && !isKeyword(t)) return false;
   }
   return depth == 0;
+}
+
+[[noreturn]] void fail(const QString& why) {
+  fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+  std::abort();
 }
 
 }  // namespace
@@ -118,12 +124,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (e.number() != dao::err::TypeMismatch) std::abort();
     return 0;
   }
-  if (!oneGroupOfItsField(condition, column)) std::abort();
+  // A NUL typed into a text filter stays inside its literal, and the engine refuses the whole
+  // statement for it (SQLite would end the statement there).
+  if (condition.contains(QChar(0))) {
+    try {
+      hostTable().openRecordset(u"SELECT Count(*) FROM Daten WHERE "_s + condition);
+    } catch (const dao::Error&) {
+      return 0;
+    }
+    std::abort();
+  }
+  if (!oneGroupOfItsField(condition, column)) fail(condition);
   try {
     dao::Recordset rs = hostTable().openRecordset(u"SELECT Count(*) FROM Daten WHERE "_s + condition);
-    if (rs.value(0).toString().toInt() > 2) std::abort();
+    if (rs.value(0).toString().toInt() > 2) fail(condition);
   } catch (const dao::Error& e) {
-    std::abort();
+    fail(condition + u"\n"_s + e.description());
   }
   return 0;
 }
