@@ -1,6 +1,6 @@
 // Fuzz target of the rich-text reader and writer: whatever the bytes, reading them never
 // fails, and the writer's form is a fixed point (read, write, read, write gives the same).
-// Seeded with fuzz/corpus/richtext/, the documents of the reader's table.
+// Seeded with corpus/richtext, the documents of the reader's table.
 #include "platform/richtext/reader.h"
 #include "platform/richtext/writer.h"
 
