@@ -125,6 +125,7 @@ void Auswahl::Gefilterte_markieren(bool druck) {
   const dao::Value wert(druck);
   const int counter = personen.GetCol(kCounter);
   std::vector<dao::Value> werte{wert, {}};
+  std::vector<bool> geschrieben(static_cast<std::size_t>(personen.Rows()) + 1, false);
   // Every shown person or none: a failure halfway would leave half the list ticked. One
   // prepared update a person; a table recordset would read and compare the whole row.
   dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
@@ -132,18 +133,19 @@ void Auswahl::Gefilterte_markieren(bool druck) {
   try {
     for (int zeile = 1; zeile <= personen.Rows(); ++zeile) {
       werte[1] = personen.Value(zeile, counter);
-      quelle.execute(kTick, werte);
+      geschrieben[static_cast<std::size_t>(zeile)] = quelle.execute(kTick, werte) > 0;
     }
   } catch (...) {
     arbeitsbereich.rollback();
     throw;
   }
   arbeitsbereich.commitTrans();
-  // What was written is what the list shows; nothing else changed.
+  // What was written is what the list shows; a person deleted meanwhile keeps its old tick.
   const int tick = personen.GetCol(kDruck);
   if (tick == 0) return;
   personen.LockUpdate(true);  // one repaint for the whole list
-  for (int zeile = 1; zeile <= personen.Rows(); ++zeile) personen.setValue(zeile, tick, wert);
+  for (int zeile = 1; zeile <= personen.Rows(); ++zeile)
+    if (geschrieben[static_cast<std::size_t>(zeile)]) personen.setValue(zeile, tick, wert);
   personen.LockUpdate(false);
   personen.Refresh();
 }

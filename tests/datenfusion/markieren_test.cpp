@@ -115,6 +115,14 @@ TEST_F(Markieren, AFilterShowingNobodyTicksNobody) {
   EXPECT_EQ(gewaehlt(), kVorher);
 }
 
+TEST_F(Markieren, AShownPersonDeletedMeanwhileIsNotShownTicked) {
+  anfangen(u"Vierer"_s);
+  db::aktuelleDatenbank.execute(u"DELETE FROM Daten WHERE Counter = 2"_s);
+  form.Coolbar_Datengrid[1].MenuClick(u"Filter_auswählen"_s);
+  EXPECT_EQ(gewaehlt(), (std::set<int>{1, 3, 7, 8}));
+  EXPECT_EQ(im_Grid(), (std::set<int>{1, 3, 7}));
+}
+
 TEST_F(Markieren, AFailureHalfwayThroughTheFilteredPersonsLeavesEveryTickAsItWas) {
   anfangen(u"Vierer"_s);
   ASSERT_EQ(im_Grid(), std::set<int>{1});
