@@ -26,6 +26,8 @@ constexpr std::array kWordings{
     ErrorWording{kInputPastEndOfFile, u"Einlesen hinter Dateiende", u"Input past end of file"},
     ErrorWording{kInvalidUseOfNull, u"Unzulässige Verwendung von Null", u"Invalid use of Null"},
     ErrorWording{kFileNotFound, u"Datei nicht gefunden", u"File not found"},
+    ErrorWording{kPathFileAccessError, u"Fehler beim Zugriff auf Pfad/Datei",
+                 u"Path/File access error"},
     ErrorWording{kPathNotFound, u"Pfad nicht gefunden", u"Path not found"},
     ErrorWording{kControlArrayElementMissing, u"Steuerelementfeld-Element existiert nicht",
                  u"Control array element does not exist"},

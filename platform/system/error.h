@@ -19,6 +19,7 @@ enum ErrorNumber : int {
   kInputPastEndOfFile = 62,
   kInvalidUseOfNull = 94,
   kFileNotFound = 53,
+  kPathFileAccessError = 75,
   kPathNotFound = 76,
   kControlArrayElementMissing = 340,
   kAlreadyLoaded = 360,

@@ -87,3 +87,30 @@ TEST_F(RichTextBoxTest, SelectionsStayInsideTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RichTextBoxSelChange, RaisedOnceForEachChangeByCodeAlsoWhileDisabled) {
+  forms::Form form(u"Allgemein"_s);
+  controls::RichTextBox box(form, u"RTFtext"_s);
+  box.setText(u"Hof\r\nMeier"_s);
+  int raised = 0;
+  box.SelChange = [&] { ++raised; };
+  box.setEnabled(false);
+  box.setSelStart(5);
+  EXPECT_EQ(raised, 1);
+  box.setSelStart(5);  // the same selection again
+  box.setSelLength(0);
+  EXPECT_EQ(raised, 1);
+  box.setSelLength(5);
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(box.Find(u"Hof"_s, 0), 0);
+  EXPECT_EQ(raised, 3);
+  box.setSelText(u"Gut"_s);
+  EXPECT_EQ(raised, 4);
+  box.setText(u"neu"_s);  // a new text, though the selection stays at the start
+  box.setSelStart(0);
+  EXPECT_EQ(raised, 5);
+}
+
+}  // namespace
