@@ -200,8 +200,11 @@ void DatabaseImpl::beginSchemaChange() {
 }
 
 void DatabaseImpl::endSchemaChange(bool ok) {
-  if (!ok) exec(db_, u"ROLLBACK TO dao_schema"_s);
-  exec(db_, u"RELEASE dao_schema"_s);
+  // A change that failed on a full disk may have ended the savepoint with the transaction.
+  if (!sqlite3_get_autocommit(db_)) {
+    if (!ok) exec(db_, u"ROLLBACK TO dao_schema"_s);
+    exec(db_, u"RELEASE dao_schema"_s);
+  }
   Internal internal(*this);
   schema_.load(db_);
   translations_.clear();
@@ -219,7 +222,15 @@ void DatabaseImpl::beginTransaction(int level) {
 
 void DatabaseImpl::commitTransaction(int level) {
   if (transactionDepth_ < level) return;
-  exec(db_, u"RELEASE dao_transaction_"_s + QString::number(level));
+  try {
+    exec(db_, u"RELEASE dao_transaction_"_s + QString::number(level));
+  } catch (const Error&) {
+    // A commit that fails other than on a lock (a full disk, an I/O error) has been undone by
+    // SQLite, although the connection still reports the savepoints as open: nothing of the
+    // transaction is left to commit.
+    if (level == 1 && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) workspace_->forgetUndoneTransaction();
+    throw;
+  }
   transactionDepth_ = level - 1;
 }
 
@@ -232,6 +243,30 @@ void DatabaseImpl::rollbackTransaction(int level) {
   transactionDepth_ = level - 1;
   Internal internal(*this);
   schema_.load(db_);
+  afterWrite();
+}
+
+void DatabaseImpl::checkTransactionAfterFailure() {
+  if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) workspace_->forgetUndoneTransaction();
+}
+
+void DatabaseImpl::forgetTransaction() {
+  if (transactionDepth_ == 0) return;
+  transactionDepth_ = 0;  // first: a failure below must not come back here
+  // The error that ended the transaction is the one raised; what fails while cleaning up
+  // after it meets its caller again at the next use of the recordset or database.
+  for (RecordsetImpl* rs : recordsets_) {
+    try {
+      rs->detach();
+    } catch (const Error&) {
+    }
+  }
+  try {
+    if (!sqlite3_get_autocommit(db_)) exec(db_, u"ROLLBACK"_s);
+    Internal internal(*this);
+    schema_.load(db_);
+  } catch (const Error&) {
+  }
   afterWrite();
 }
 

@@ -23,6 +23,10 @@ class WorkspaceImpl {
   int index = 0;
   std::vector<DatabaseImpl*> databases;  // open, in the order they were opened
   int depth = 0;                         // nested transactions
+  bool undone = false;                   // SQLite ended the transaction; until the next beginTrans
+
+  // SQLite ended the transaction on one database by itself: the transaction is gone on all.
+  void forgetUndoneTransaction();
 };
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
@@ -72,6 +76,12 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   void beginTransaction(int level);
   void commitTransaction(int level);
   void rollbackTransaction(int level);
+  // After a failed statement: when SQLite ended the transaction by itself, the workspace
+  // forgets it.
+  void checkTransactionAfterFailure();
+  // The workspace's transaction is gone: this database drops its part (rolled back where
+  // SQLite did not already), and its recordsets find their rows again as after a rollback.
+  void forgetTransaction();
 
   // Internal statements may use what translated ones may not (pragmas).
   class Internal {
@@ -125,8 +135,7 @@ void DatabaseImpl::changeSchema(F&& change) {
 }
 
 // Opens a connection to a file the way the engine does (read-only where the file or its
-// folder cannot be written, immutable for a logged file in such a folder with no log beside
-// it), with the
+// folder cannot be written, immutable for such a logged file with no log beside it), with the
 // layer's collation and functions registered. Used by the databases and by the file
 // operations.
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create = false);

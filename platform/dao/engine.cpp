@@ -27,6 +27,16 @@ constexpr int kBusyTimeoutMs = 500;
 constexpr int kMaxTransactionDepth = 5;
 
 int pageLimit = 0;  // set by tests only
+WorkspaceImpl* defaultWorkspaceImpl = nullptr;
+
+void checkTransactionAfterFailure(sqlite3* db) {
+  for (DatabaseImpl* d : defaultWorkspaceImpl->databases) {
+    if (d->db() == db) {
+      d->checkTransactionAfterFailure();
+      return;
+    }
+  }
+}
 
 bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 
@@ -52,14 +62,19 @@ void checkDatabaseFile(const QString& path) {
 sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readOnly, bool create) {
   const QFileInfo info(path);
   const bool folderWritable = writable(info.absolutePath());
-  const bool canWrite = !readOnlyRequested && folderWritable && (create || writable(info.absoluteFilePath()));
+  const bool fileWritable = create || writable(info.absoluteFilePath());
+  const bool canWrite = !readOnlyRequested && folderWritable && fileWritable;
   bool logged = false;
   if (!create) readHeader(path, &logged);
   QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
   // A logged file in a folder that cannot be written has no place for its shared-memory
-  // index. Without a log beside it nothing is newer than the file: read it as it stands. With
-  // one, another connection may be writing, so it opens read-only like any other.
-  if (logged && !folderWritable && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s)) uri += "?immutable=1";
+  // index; for a file that cannot be written SQLite would make the log and the index with
+  // the file's read-only mode, and they would refuse every later writable open. Without a
+  // log beside it nothing is newer than the file: read it as it stands, with nothing made
+  // beside it. With one, another connection may be writing, so it opens read-only like any
+  // other.
+  if (logged && !(folderWritable && fileWritable) && !QFileInfo::exists(info.absoluteFilePath() + u"-wal"_s))
+    uri += "?immutable=1";
   const int flags = (canWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | (create ? SQLITE_OPEN_CREATE : 0) |
                     SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   sqlite3* db = nullptr;
@@ -149,9 +164,18 @@ QList<Database> Workspace::databases() const {
   return list;
 }
 
+void WorkspaceImpl::forgetUndoneTransaction() {
+  depth = 0;
+  undone = true;
+  // A copy: the databases stay open, but the list must not change under the loop.
+  const std::vector<DatabaseImpl*> open = databases;
+  for (DatabaseImpl* d : open) d->forgetTransaction();
+}
+
 void Workspace::beginTrans() {
   if (!impl_) raise(err::ObjectNotSet);
   if (impl_->depth >= kMaxTransactionDepth) raise(err::TooManyTransactions);
+  if (impl_->depth == 0) impl_->undone = false;
   const int level = impl_->depth + 1;
   for (DatabaseImpl* d : impl_->databases) d->beginTransaction(level);
   impl_->depth = level;
@@ -159,13 +183,14 @@ void Workspace::beginTrans() {
 
 void Workspace::commitTrans() {
   if (!impl_) raise(err::ObjectNotSet);
-  if (impl_->depth == 0) raise(err::CommitWithoutBegin);
+  if (impl_->depth == 0) raise(impl_->undone ? err::TransactionUndone : err::CommitWithoutBegin);
   for (DatabaseImpl* d : impl_->databases) d->commitTransaction(impl_->depth);
   --impl_->depth;
 }
 
 void Workspace::rollback() {
   if (!impl_) raise(err::ObjectNotSet);
+  if (impl_->depth == 0 && impl_->undone) return;  // nothing is left to undo
   if (impl_->depth == 0) raise(err::CommitWithoutBegin);
   for (DatabaseImpl* d : impl_->databases) d->rollbackTransaction(impl_->depth);
   --impl_->depth;
@@ -176,10 +201,16 @@ int Workspace::transactionDepth() const {
   return impl_->depth;
 }
 
+bool Workspace::transactionUndone() const {
+  if (!impl_) raise(err::ObjectNotSet);
+  return impl_->undone;
+}
+
 void Workspace::close() {
   if (!impl_) raise(err::ObjectNotSet);
   while (!impl_->databases.empty()) impl_->databases.back()->close();
   impl_->depth = 0;
+  impl_->undone = false;
 }
 
 // The engine.
@@ -191,6 +222,8 @@ Engine::Engine() : default_(std::make_shared<WorkspaceImpl>()) {
   // A write past the process's file-size limit would end the program by a signal, without a
   // word; ignored, the write fails and the statement raises the engine's disk error.
   std::signal(SIGXFSZ, SIG_IGN);
+  defaultWorkspaceImpl = default_.get();
+  setFailureObserver(&checkTransactionAfterFailure);
 }
 
 Engine& Engine::instance() {

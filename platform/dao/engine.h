@@ -33,10 +33,23 @@ class Workspace {
   QList<Database> databases() const;
 
   // A transaction spans every database open in the workspace; they nest up to five deep.
+  //
+  // A statement that fails inside a transaction raises its error and, as a rule, leaves the
+  // transaction standing: the caller may go on, commit or roll back. On a full disk (3026) or
+  // an I/O error (3043) SQLite may instead undo the whole transaction by itself. The failing
+  // statement then still raises its own error, and the workspace has forgotten the
+  // transaction: transactionDepth() is 0, every database of the workspace is back where it was
+  // before the outermost beginTrans (its open recordsets find their rows again as after a
+  // rollback), and transactionUndone() is true. A caller that must know whether the work
+  // before the error is kept checks transactionUndone() (or transactionDepth()) after the
+  // error. A rollback then does nothing, however many levels were open, and commitTrans
+  // raises 90300 (never a success) until the next beginTrans.
   void beginTrans();
-  void commitTrans();  // 3034 without beginTrans
-  void rollback();
+  void commitTrans();  // 3034 without beginTrans; 90300 after SQLite undid the transaction
+  void rollback();     // 3034 without beginTrans
   int transactionDepth() const;
+  // SQLite undid the workspace's transaction after an error; false again from the next beginTrans.
+  bool transactionUndone() const;
 
   // Closes every database of the workspace (the default workspace itself stays usable).
   void close();

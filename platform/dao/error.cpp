@@ -198,6 +198,12 @@ constexpr ErrorText kErrorTexts[] = {
     {err::TypeMismatch,
      u"Data type mismatch in criteria expression.",
      u"Datentypen im Kriterienausdruck unverträglich."},
+    {err::TransactionUndone,
+     u"The transaction cannot be committed: the engine undid it after an error (a full disk or a "
+     u"failed write), and none of its changes were saved.",
+     u"Die Transaktion kann nicht abgeschlossen werden: Das Datenbankmodul hat sie nach einem "
+     u"Fehler (Datenträger voll oder Schreibfehler) zurückgenommen, keine ihrer Änderungen wurde "
+     u"gespeichert."},
 };
 
 }  // namespace

@@ -80,6 +80,8 @@ inline constexpr int NameExists = 3367;
 inline constexpr int ObjectInvalid = 3420;
 inline constexpr int ConversionError = 3421;
 inline constexpr int TypeMismatch = 3464;
+// Numbers of our own, above the engine's: each has its text in the host kit's catalogue too.
+inline constexpr int TransactionUndone = 90300;
 }  // namespace err
 
 }  // namespace dao

@@ -14,7 +14,6 @@ namespace dao {
 namespace {
 
 constexpr char kFieldStore[] = "_dao_fields";
-constexpr char kIndexStore[] = "_dao_indexes";
 
 constexpr TypeInfo kTypes[] = {
     {FieldType::Boolean, "BOOLEAN", 1},  {FieldType::Byte, "BYTE", 1},

@@ -5,6 +5,11 @@
 using namespace Qt::StringLiterals;
 
 namespace dao {
+namespace {
+void (*failureObserver)(sqlite3*) = nullptr;
+}
+
+void setFailureObserver(void (*observer)(sqlite3* db)) { failureObserver = observer; }
 
 QByteArray functionErrorMessage(int number, const QString& description) {
   return "dao:" + QByteArray::number(number) + ':' + description.toUtf8();
@@ -12,6 +17,7 @@ QByteArray functionErrorMessage(int number, const QString& description) {
 
 void raiseSqlite(sqlite3* db, int rc, const QString& file) {
   const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+  if (db && failureObserver) failureObserver(db);  // may run statements: the message is read first
   if (message.startsWith(u"dao:"_s)) {
     const qsizetype colon = message.indexOf(u':', 4);
     throw Error(message.mid(4, colon - 4).toInt(), message.mid(colon + 1));

@@ -35,6 +35,10 @@ class Statement {
 // Messages of the layer's own SQL functions carry the error number: "dao:3163:description".
 QByteArray functionErrorMessage(int number, const QString& description);
 
+// Told of every failed SQLite call on a connection just before its error is raised, so that
+// the database layer can ask whether SQLite ended the connection's transaction by itself.
+void setFailureObserver(void (*observer)(sqlite3* db));
+
 // Raises the engine error for a failed SQLite call; an error about the file itself names
 // `file`, or else the connection's main database file.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc, const QString& file = {});

@@ -52,13 +52,18 @@ IniFile load(const QString& path) {
   return ini;
 }
 
+// A comment line before the first section, which every reader passes over, holding bytes
+// that are no UTF-8 ("ä" in CP1252 followed by no continuation byte).
+constexpr char kCp1252Marker[] = "; Zeichensatz Windows-1252: \xe4\xf6\xfc";
+
 bool save(const QString& path, const IniFile& ini) {
   QByteArray data;
   for (const Line& line : ini.lines) data += line.bytes + line.end;
-  // The encoding is told from the bytes at every read. A CP1252 file whose changed bytes
-  // happen to be valid UTF-8 would read every other key anew (and the value just written)
-  // in UTF-8: such a change is not written.
-  if (ini.exists && detectEncoding(data) != ini.encoding) return false;
+  // The encoding is told from the bytes at every read. A CP1252 file whose bytes after the
+  // change happen to be valid UTF-8 would read every other key anew (and the value just
+  // written) in UTF-8: it gets the marker line first, and stays CP1252 for every reader.
+  if (ini.exists && ini.encoding == TextEncoding::Cp1252 && isValidUtf8(data))
+    data.prepend(kCp1252Marker + ini.newline);
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;

@@ -55,6 +55,47 @@ TEST_F(Files, ALanguageTableOpensFromAFolderItCannotWrite) {
   ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
+// The check that runs in the unprivileged child: a host database of its own, opened while its
+// file cannot be written and again once it can; the second open writes.
+int writeAfterAReadOnlyOpen(const QString& path) {
+  const QByteArray file = QFile::encodeName(path);
+  try {
+    {
+      Database db = engine().defaultWorkspace().createDatabase(path);
+      TableDef t = db.createTableDef(u"Languages"_s);
+      t.appendField({u"Counter"_s, FieldType::Long});
+      t.appendField({u"Deutsch"_s, FieldType::Text, 50});
+      db.appendTableDef(t);
+      db.execute(u"INSERT INTO Languages VALUES (1, 'eins')"_s);
+    }
+    if (::chmod(file.constData(), 0444) != 0) return 20;
+    {
+      Database db = engine().defaultWorkspace().openDatabase(path);
+      if (!db.isReadOnly()) return 21;
+      if (db.openRecordset(u"Languages"_s).recordCount() != 1) return 22;
+    }
+    if (::chmod(file.constData(), 0644) != 0) return 23;
+    Database db = engine().defaultWorkspace().openDatabase(path);
+    if (db.isReadOnly()) return 24;
+    if (testing_support::errorNumberOf([&] { db.execute(u"INSERT INTO Languages VALUES (2, 'zwei')"_s); }) != 0) return 25;
+  } catch (const Error&) {
+    return 26;
+  }
+  return 0;
+}
+
+TEST_F(Files, AReadOnlyOpenOfAHostDatabaseLeavesNothingThatBlocksALaterWrite) {
+  const QString folder = tree.mkdir(u"data"_s);
+  ::chmod(QFile::encodeName(tree.path()).constData(), 0755);
+  ::chmod(QFile::encodeName(folder).constData(), 0777);
+  const QString path = tree.file(u"data/family.KV5"_s);
+
+  std::string skipped;
+  const auto status = testing_support::runUnprivileged([&] { return writeAfterAReadOnlyOpen(path); }, folder, &skipped);
+  if (!status) GTEST_SKIP() << skipped;
+  EXPECT_EQ(*status, 0);
+}
+
 TEST_F(Files, OnlyHostDatabasesKeepAWriteAheadLog) {
   Database host = languages(u"family.KV5"_s, 2);
   Database other = languages(u"side.mdb"_s, 2);

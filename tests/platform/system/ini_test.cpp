@@ -106,35 +106,59 @@ TEST(IniWrite, Cp1252FileStaysCp1252) {
   EXPECT_EQ(os::iniRead(path, "A", "Ort", ""), QString::fromUtf8("Köln"));
 }
 
+// Round trips over both encodings and mixed bytes: the file keeps its encoding, the value
+// written reads back as written and every other key as before, also where the CP1252 bytes
+// left after the change would be valid UTF-8.
 TEST(IniWrite, AWriteKeepsTheEncodingAndWhatOtherKeysRead) {
   struct Case {
     QByteArray file;
     const char* key;
     QString value;
-    bool written;
   };
   const Case cases[] = {
       // CP1252 (a byte that is no UTF-8), where another key's bytes are valid UTF-8
-      {"[S]\r\na=\xe4\r\nm=\xc3\xa9\r\n", "a", "x", false},
-      {"[S]\r\na=\xe4\r\nm=x\r\n", "a", QString::fromUtf8("é€€"), false},
-      {"[S]\r\na=\xe4\r\nb=\xf6\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€"), true},
-      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "z", "1", false},
-      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "n", QString::fromUtf8("ü"), true},
+      {"[S]\r\na=\xe4\r\nm=\xc3\xa9\r\n", "a", "x"},
+      {"[S]\r\na=\xe4\r\nm=x\r\n", "a", QString::fromUtf8("é€€")},
+      {"[S]\r\na=\xe4\r\nb=\xf6\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€")},
+      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "z", "1"},
+      {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "n", QString::fromUtf8("ü")},
+      {"[S]\nm=\xc3\xa9\nz=\xff", "z", QString::fromUtf8("Ã©")},
+      {"[T]\r\nz=\x80\r\n[S]\r\nm=\xc3\xa9\r\n", "z", "1"},
       // UTF-8 and plain ASCII
-      {"[S]\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€"), true},
-      {"[S]\r\nm=\xc3\x83\xc2\xa9\r\n", "a", QString::fromUtf8("ä"), true},
-      {"[S]\r\nm=x\r\n", "a", QString::fromUtf8("é€€"), true},
+      {"[S]\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€")},
+      {"[S]\r\nm=\xc3\x83\xc2\xa9\r\n", "a", QString::fromUtf8("ä")},
+      {"[S]\r\nm=x\r\n", "a", QString::fromUtf8("é€€")},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
     TempTree tree;
     const QString path = tree.write("mixed.ini", c.file);
     const QString other = os::iniRead(path, "S", "m", "");
-    EXPECT_EQ(os::iniWrite(path, "S", c.key, c.value), c.written) << c.file.toStdString();
-    EXPECT_EQ(os::iniRead(path, "S", "m", ""), other) << c.file.toStdString();
-    EXPECT_EQ(os::detectEncoding(tree.read("mixed.ini")), os::detectEncoding(c.file)) << c.file.toStdString();
-    if (c.written) EXPECT_EQ(os::iniRead(path, "S", c.key, ""), c.value) << c.file.toStdString();
-    else EXPECT_EQ(tree.read("mixed.ini"), c.file);
+    const QString section = QByteArray(c.key) == "z" && c.file.startsWith("[T]") ? "T" : "S";
+    ASSERT_TRUE(os::iniWrite(path, section, c.key, c.value));
+    EXPECT_EQ(os::iniRead(path, "S", "m", ""), other);
+    EXPECT_EQ(os::iniRead(path, section, c.key, ""), c.value);
+    EXPECT_EQ(os::detectEncoding(tree.read("mixed.ini")), os::detectEncoding(c.file));
+    // A second write, and the removal of the section written, change nothing else either.
+    ASSERT_TRUE(os::iniWrite(path, section, c.key, c.value + u'2'));
+    EXPECT_EQ(os::iniRead(path, "S", "m", ""), other);
+    EXPECT_EQ(os::iniRead(path, section, c.key, ""), c.value + u'2');
+    if (section == QLatin1String("T")) {
+      ASSERT_TRUE(os::iniDeleteSection(path, section));
+      EXPECT_EQ(os::iniRead(path, "S", "m", ""), other);
+    }
+    EXPECT_EQ(os::detectEncoding(tree.read("mixed.ini")), os::detectEncoding(c.file));
   }
+}
+
+// The line that keeps such a file CP1252 stands before every section, once, and the lines
+// the write did not touch go back byte for byte.
+TEST(IniWrite, ACp1252FileThatAWriteWouldMakeUtf8GetsOneMarkerLineFirst) {
+  TempTree tree;
+  const QString path = tree.write("m.ini", "[S]\r\na=\xe4\r\nm=\xc3\xa9\r\n");
+  ASSERT_TRUE(os::iniWrite(path, "S", "a", "x"));
+  ASSERT_TRUE(os::iniWrite(path, "S", "a", "y"));
+  EXPECT_EQ(tree.read("m.ini"), QByteArray("; Zeichensatz Windows-1252: \xe4\xf6\xfc\r\n[S]\r\na=y\r\nm=\xc3\xa9\r\n"));
 }
 
 TEST(IniWrite, RefusesTextsThatWouldWriteOtherKeys) {
