@@ -13,7 +13,8 @@
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
 // (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
 // the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp),
-// the scan of the linked data as the window shows it (auswahl_datenermittlung.cpp).
+// the scan of the linked data as the window shows it (auswahl_datenermittlung.cpp), the
+// summary and the transfer of page 4 (auswahl_uebertragung.cpp).
 
 #include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
@@ -113,6 +114,14 @@ class Auswahl : public forms::Form {
   std::function<void()> Daten_ermitteln;        // the linked-data scan on entering page 3
   std::function<void()> Einstellungen_zeigen;   // the summary on entering page 4
   std::function<void()> sevWizard_FinishClick;  // the transfer
+
+  // The merges of the transfer, one per kind: the source row, and the target recordset on
+  // the row it is merged into, in edit with its merge status set. Until they are filled a
+  // merged record keeps its own fields.
+  using Verschmelzroutine = std::function<void(const dao::Recordset& quelle, dao::Recordset& ziel)>;
+  Verschmelzroutine verschmelze_Daten, verschmelze_Ereignisse, verschmelze_Namen, verschmelze_Orte,
+      verschmelze_Dokumente, verschmelze_Adressen, verschmelze_Bilder, verschmelze_Notizen,
+      verschmelze_Stichwoerter;
 
   // --- Operations ---
 
@@ -232,7 +241,13 @@ class Auswahl : public forms::Form {
   void Ziel_schliessen();
   void Verfasser_ergaenzen();  // a new, empty target takes the user's data from "reg.dat"
   void Verfasser_zeigen();
-  void Sicherungskopie();
+  // False, with the user told, when the copy failed.
+  bool Sicherungskopie();
+  void Uebertragung_verbinden();  // the summary and the transfer of page 4
+  void Zusammenfassung_zeigen();
+  void Uebertragung_starten();
+  void Protokoll_schreiben(const QString& text);  // redrawn, events let through
+  void verschmelzen(int fach, const dao::Recordset& quelle, dao::Recordset& ziel);
   void Personenauswahl_zuruecksetzen();
   void Grid_Icons_fuellen();
   void Fenster_platzieren();

@@ -273,8 +273,8 @@ void Auswahl::Coolbar_Datengrid_ButtonClick(int index, const QString& key) {
   if (index == 3 && key == kKopie) Sicherungskopie();
 }
 
-void Auswahl::Sicherungskopie() {
-  if (!Zieldatenbank.isValid()) return;
+bool Auswahl::Sicherungskopie() {
+  if (!Zieldatenbank.isValid()) return false;
   // Also run inside the transfer, which holds the form busy already.
   forms::BusyGuard beschaeftigt(*this);
   const QString ziel = Zieldatenbank.name();
@@ -285,7 +285,7 @@ void Auswahl::Sicherungskopie() {
     Meldung(mit_Datei(u"90533 Die Kopie ### der Zieldatenbank konnte nicht angelegt werden: "_s, kopie) +
                 fehler.text(),
             48);
-    return;
+    return false;
   }
   Sicherungsziel = ziel;
   // What the file click shows of a target it opens, with the key map kept.
@@ -297,4 +297,5 @@ void Auswahl::Sicherungskopie() {
   Protokoll->setText(u"\r\n\r\n"_s + text);
   Meldung(text, 71);
   Coolbar_Datengrid[3].button(kKopie).setEnabled(false);
+  return true;
 }

@@ -65,6 +65,7 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Zuordnung_verbinden();
   Bearbeitung_verbinden();
   Datenermittlung_verbinden();
+  Uebertragung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {

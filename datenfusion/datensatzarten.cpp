@@ -26,15 +26,15 @@ QString Notiz(const Quellfeld& q) { return A::beginnt_mit(u"Name"_s, q(u"Name"_s
 QString Stichwort(const Quellfeld& q) { return A::beginnt_mit(u"Stichwort"_s, q(u"Stichwort"_s)); }
 
 const Art kArten[] = {
-    {0, 0, 1, u'D', u"Daten", &Hostdatenbank::rsDaten, Person},
-    {1, 3, 3, u'E', u"Ereignis", &Hostdatenbank::rsEreignis, Ereignis},
-    {2, 4, 4, u'N', u"Namen", &Hostdatenbank::rsNamen, Name},
-    {3, 5, 5, u'O', u"Ort", &Hostdatenbank::rsOrt, Ort},
-    {4, 6, 6, u'U', u"Dokument", &Hostdatenbank::rsDokument, Dokument},
-    {5, 7, 7, u'A', u"Adressen", &Hostdatenbank::rsAdressen, Adresse},
-    {6, 8, 8, u'B', u"Bilder", &Hostdatenbank::rsBilder, Bild},
-    {7, 9, 9, u'R', u"Notiz", &Hostdatenbank::rsNotiz, Notiz},
-    {8, 10, 10, u'S', u"Stichwort", &Hostdatenbank::rsStichwort, Stichwort},
+    {0, 0, 1, u'D', u"Daten", &Hostdatenbank::rsDaten, Person, 3704, 1233},
+    {1, 3, 3, u'E', u"Ereignis", &Hostdatenbank::rsEreignis, Ereignis, 2050, 1234},
+    {2, 4, 4, u'N', u"Namen", &Hostdatenbank::rsNamen, Name, 6321, 1236},
+    {3, 5, 5, u'O', u"Ort", &Hostdatenbank::rsOrt, Ort, 4114, 1237},
+    {4, 6, 6, u'U', u"Dokument", &Hostdatenbank::rsDokument, Dokument, 4111, 1238},
+    {5, 7, 7, u'A', u"Adressen", &Hostdatenbank::rsAdressen, Adresse, 4115, 1239},
+    {6, 8, 8, u'B', u"Bilder", &Hostdatenbank::rsBilder, Bild, 2151, 1240},
+    {7, 9, 9, u'R', u"Notiz", &Hostdatenbank::rsNotiz, Notiz, 4112, 1241},
+    {8, 10, 10, u'S', u"Stichwort", &Hostdatenbank::rsStichwort, Stichwort, 620, 1242},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ struct Art {
   // The target's similar records for a source record, from its fields (the persons' from
   // the cells of their grid row).
   QString (*bedingung)(const Aehnlichkeit::Quellfeld& quelle);
+  int beschriftung;  // the text naming the kind in the summary
+  int kopierzeile;   // the protocol line of its copy phase
 
   dao::Recordset& in(Datenbankmodul_50::Hostdatenbank& stand) const { return stand.*handle; }
   dao::Recordset& Quelle() const { return in(Datenbankmodul_50::Modulstand); }
