@@ -1,6 +1,7 @@
 #include "datenfusion/datenermittlung.h"
 
 #include "database/datenbankmodul_50.h"
+#include "datenfusion/abfragezeilen.h"
 #include "datenfusion/datensatzarten.h"
 #include "platform/dao/engine.h"
 #include "runtime/sprachemodul.h"
@@ -37,30 +38,13 @@ const Art& Art_von(char16_t buchstabe) { return *Datensatzarten::von_Buchstabe(Q
 QString Tabelle(char16_t buchstabe) { return QString::fromUtf16(Art_von(buchstabe).tabelle); }
 dao::Recordset& Handle(char16_t buchstabe) { return Art_von(buchstabe).Quelle(); }
 
-// The rows of a query, read completely before the scan writes anything, so that a write does
-// not make the open query keep a copy of itself.
-class Zeilen {
- public:
-  Zeilen(const QString& sql, const std::vector<dao::Value>& parameter = {}) {
-    dao::Recordset rs = db::aktuelleDatenbank.openRecordset(sql, parameter);
-    breite_ = rs.fieldCount();
-    for (; !rs.eof(); rs.moveNext())
-      for (int s = 0; s < breite_; ++s) werte_.push_back(rs.value(s));
-    rs.close();
-  }
-  size_t size() const { return breite_ ? werte_.size() / static_cast<size_t>(breite_) : 0; }
-  const dao::Value& operator()(size_t zeile, int spalte) const {
-    return werte_[zeile * static_cast<size_t>(breite_) + static_cast<size_t>(spalte)];
-  }
+using Abfragezeilen::Index_setzen;
 
- private:
-  int breite_ = 0;
-  std::vector<dao::Value> werte_;
+// Queries of the source, read completely before the scan writes.
+struct Zeilen : Abfragezeilen::Zeilen {
+  Zeilen(const QString& sql, const std::vector<dao::Value>& parameter = {})
+      : Abfragezeilen::Zeilen(db::aktuelleDatenbank, sql, parameter) {}
 };
-
-void Index_setzen(dao::Recordset& tabelle, const QString& index) {
-  if (tabelle.index() != index) tabelle.setIndex(index);
-}
 
 // Reaching a record: found and not chosen yet, it is chosen and listed in one edit.
 void erreichen(dao::Recordset& tabelle, const QString& index, const dao::Value& schluessel) {

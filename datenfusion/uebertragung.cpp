@@ -2,6 +2,7 @@
 
 #include "database/datenbankmodul_50.h"
 #include "database/datensatz_50.h"
+#include "datenfusion/abfragezeilen.h"
 #include "datenfusion/austausch.h"
 #include "datenfusion/datensatzarten.h"
 #include "platform/dao/engine.h"
@@ -53,29 +54,8 @@ QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 // Keys are stored as the host's `Counter` type.
 dao::Value Schluesselwert(qint64 schluessel) { return dao::Value::fromCurrencyUnits(schluessel * dao::Value::kCurrencyScale); }
 
-void Index_setzen(dao::Recordset& tabelle, const QString& index) {
-  if (tabelle.index() != index) tabelle.setIndex(index);
-}
-
-// A query's rows, read completely before anything is written.
-class Zeilen {
- public:
-  Zeilen(const dao::Database& datenbank, const QString& sql, const std::vector<dao::Value>& parameter = {}) {
-    dao::Recordset rs = datenbank.openRecordset(sql, parameter);
-    breite_ = rs.fieldCount();
-    for (; !rs.eof(); rs.moveNext())
-      for (int s = 0; s < breite_; ++s) werte_.push_back(rs.value(s));
-    rs.close();
-  }
-  size_t size() const { return breite_ ? werte_.size() / static_cast<size_t>(breite_) : 0; }
-  const dao::Value& operator()(size_t zeile, int spalte) const {
-    return werte_[zeile * static_cast<size_t>(breite_) + static_cast<size_t>(spalte)];
-  }
-
- private:
-  int breite_ = 0;
-  std::vector<dao::Value> werte_;
-};
+using Abfragezeilen::Index_setzen;
+using Abfragezeilen::Zeilen;
 
 // A key value as a counter of the map: negative or not whole is none.
 bool als_Counter(const dao::Value& wert, qint64& counter) {
