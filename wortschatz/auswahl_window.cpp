@@ -126,7 +126,9 @@ void Auswahl::Begriffe_binden() {
   grid.setRecordset(begriffe);
   begriffe.close();
   grid.Columns(u"Counter"_s).setVisible(false);
-  grid.Columns(u"Namen"_s).setCaption(Sprachemodul::Text_holen(1492));
+  controls::GridColumn namen = grid.Columns(u"Namen"_s);
+  namen.setCaption(Sprachemodul::Text_holen(1492));
+  namen.setWidth(4200);  // the rest of the grid's width beside the categories
   controls::GridColumn vorkommen = grid.Columns(u"Vorkommen"_s);
   vorkommen.setCaption(Sprachemodul::Text_holen(6320));
   vorkommen.setWidth(3500);
