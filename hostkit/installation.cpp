@@ -3,6 +3,7 @@
 #include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/language_tables.h"
+#include "hostkit/lexicon.h"
 #include "hostkit/programs_help.h"
 #include "hostkit/relationship_degrees.h"
 #include "hostkit/target_sample.h"
@@ -101,6 +102,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeInstallationIdentifier();
   writeProgramHelp(folders);
   writeRelationshipDegrees(folders);
+  writeLexicon(folders);
   return folders;
 }
 

@@ -4,6 +4,7 @@
 // The kit carries its own per-user settings store (<kit>/config), so the user's is never
 // touched; scripts/run starts the programs with the same store.
 #include "hostkit/installation.h"
+#include "hostkit/lexicon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.root + u"/config"_s));
   try {
     if (!programsOnly) hostkit::writeHostInstallation(folders.root);
+    // A kit laid out by an older version gains what was added to the installation since.
+    else hostkit::writeLexiconWhereMissing(folders);
     const QStringList copied = hostkit::copyPrograms(folders, build);
     std::cout << "hostkit: " << folders.root.toStdString() << ": "
               << (copied.isEmpty() ? u"no program built yet"_s : copied.join(u", "_s)).toStdString()

@@ -175,7 +175,9 @@ bool ist_Nachschlagespalte(const QString& schluessel) {
   return false;
 }
 
-QString Filtertext(const Spalte& spalte, const Regeln& regeln) {
+namespace {
+
+QString Worttext(const Spalte& spalte, const Regeln& regeln) {
   if (!regeln.Woerter_uebersetzen) return spalte.Filter;
   bool wortspalte = false;
   for (const Wort& wort : kWoerter) {
@@ -186,15 +188,51 @@ QString Filtertext(const Spalte& spalte, const Regeln& regeln) {
   return wortspalte ? QString() : spalte.Filter;
 }
 
+// The text before the leading star is added.
+QString Regeltext(const Spalte& spalte, const Regeln& regeln) {
+  const QString text = Worttext(spalte, regeln);
+  return regeln.Textregel ? regeln.Textregel(spalte.Schluessel, text) : text;
+}
+
+bool Stern_noetig(const QString& text, const Regeln& regeln) {
+  return regeln.Stern_voran && !text.isEmpty() && !text.startsWith(u'*');
+}
+
+bool lautlich(const Spalte& spalte, const Regeln& regeln) {
+  if (!regeln.Lautcode || !als_Text(spalte.Datentyp)) return false;
+  for (const QString& schluessel : regeln.ohne_Laut)
+    if (gleich(spalte.Schluessel, schluessel)) return false;
+  return true;
+}
+
+}  // namespace
+
+QString Filtertext(const Spalte& spalte, const Regeln& regeln) {
+  const QString text = Regeltext(spalte, regeln);
+  return Stern_noetig(text, regeln) ? u'*' + text : text;
+}
+
 bool aktiv(const Spalte& spalte, const Regeln& regeln) {
   return !spalte.abgeschaltet && !Filtertext(spalte, regeln).isEmpty();
 }
 
 QString Bedingung(const Spalte& spalte, const Regeln& regeln) {
-  const QString text = ist_Nachschlagespalte(spalte.Schluessel) ? spalte.Tag : Filtertext(spalte, regeln);
+  const QString text = regeln.Nachschlagen && ist_Nachschlagespalte(spalte.Schluessel)
+                           ? spalte.Tag
+                           : Filtertext(spalte, regeln);
   auto [op, wert] = Operator_lesen(text);
   bool als_text = als_Text(spalte.Datentyp);
   bool geschrieben = false;  // the value needs no further preparation
+  bool Lautfeld = false;     // the phonetic code's field stands in for the column's
+
+  if (op.isEmpty() && lautlich(spalte, regeln)) {
+    // The star typed in front is converted with the text, standing for any first letter;
+    // the one the rules add stays in front of the code, so any word of the field matches.
+    const QString eigen = Regeltext(spalte, regeln);
+    wert = regeln.Lautcode(values::trimBlanks(eigen).toString());
+    if (Stern_noetig(eigen, regeln)) wert.prepend(u'*');
+    Lautfeld = !spalte.Quelltabelle.isEmpty();
+  }
 
   if (op.isEmpty()) {
     if (ist_Sortierschluessel(spalte.Schluessel)) {
@@ -238,7 +276,7 @@ QString Bedingung(const Spalte& spalte, const Regeln& regeln) {
     }
   }
 
-  const QString feld = Feldverweis(spalte);
+  const QString feld = Lautfeld ? regeln.Lautfeld : Feldverweis(spalte);
   const QString bedingung = u'(' + feld + u' ' + op + u' ' + wert + u')';
   if (erlaubt_leere_Schluessel(spalte, regeln)) return u'(' + bedingung + u" OR ("_s + feld + u" = ''))"_s;
   return bedingung;

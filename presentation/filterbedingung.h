@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace controls {
 class Grid;
@@ -43,10 +44,21 @@ struct Regeln {
   bool nur_Markierte = false;       // only rows with `Marker` set
   bool erste_Zeile = true;          // a result with rows starts on its first row
   int laufendes_Jahr = values::today().year();  // where open year ranges end
+  bool Nachschlagen = true;         // look-up columns compare the key kept in their Tag
+  bool Stern_voran = false;         // a text without a leading "*" gets one: found anywhere
+  // A column's own reading of its filter text, by the column's key; an empty result gives
+  // no condition. Unset: the text as it is.
+  std::function<QString(const QString& schluessel, const QString& text)> Textregel;
+  // Phonetic search when set: a text column without operator compares this code of its
+  // trimmed text, in the field Lautfeld where the column has a source table.
+  std::function<QString(const QString& text)> Lautcode;
+  QString Lautfeld;
+  QStringList ohne_Laut;            // keys of the columns the phonetic search leaves alone
 };
 
 // The filter text as the rules read it: a word column's list text becomes "ja", "nein",
-// "M" or "W", any other text of such a column the empty text.
+// "M" or "W", any other text of such a column the empty text; then the column's own text
+// rule and the leading star.
 QString Filtertext(const Spalte& spalte, const Regeln& regeln);
 
 // Whether the column gives a condition: a filter text (as the rules read it) that is not

@@ -88,7 +88,10 @@ void Form::setMousePointer(int shape) {
 }
 
 void Form::Show(int mode) {
-  if (!loaded_) load();
+  if (!loaded_) {
+    load();
+    if (!loaded_) return;  // the load handler unloaded the form again
+  }
   if (mode != kModal) {
     show();
     return;

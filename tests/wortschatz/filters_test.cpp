@@ -1,0 +1,119 @@
+// The lexicon's filter routine through the term grid's filter row.
+#include "platform/dao/database.h"
+#include "database/datenbankmodul_50.h"
+#include "tests/wortschatz/lexikon_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Filter : public lexikon_test::Lexikon {
+ protected:
+  void SetUp() override {
+    form = starten();
+    ASSERT_NE(form, nullptr);
+    form->Erlaeuterung_zeigen = [this](controls::Grid&, int zeile) { zeilenwechsel.push_back(zeile); };
+  }
+
+  // The filter row as the user leaves it; the last change filters.
+  QStringList filtern(const QString& begriff, const QString& kategorie, bool soundex) {
+    controls::Grid& grid = form->Datengrid[0];
+    grid.Columns(u"Namen"_s).setFilter(begriff);
+    grid.Columns(u"Vorkommen"_s).setFilter(kategorie);
+    form->Textfeld->setText(u"vorher"_s);
+    zeilenwechsel.clear();
+    if ((form->nachsoundex->Value() == 1) != soundex) form->nachsoundex->setValue(soundex ? 1 : 0);
+    else form->Datengrid_FilterChange(0, 2);
+    return lexikon_test::Begriffe(*form);
+  }
+
+  Auswahl* form = nullptr;
+  std::vector<int> zeilenwechsel;
+};
+
+QStringList sortiert(QStringList liste) {
+  liste.sort();
+  return liste;
+}
+
+TEST_F(Filter, FilterRowsFindTheirTerms) {
+  const struct {
+    const char16_t* begriff;
+    const char16_t* kategorie;
+    bool soundex;
+    QStringList gefunden;  // sorted; empty with alle: every term
+    bool alle = false;
+  } kFaelle[] = {
+      {u"ei", u"", false, {u"Allerlei"_s, u"Meier"_s}},
+      {u"MEIER", u"", false, {u"Meier"_s}},
+      {u"*uch", u"", false, {u"Kirchenbuch"_s, u"Schwindsucht"_s}},
+      {u"<a", u"", false, {}},
+      {u"Martini's", u"", false, {u"Martini's Zins"_s}},
+      {u"", u"Krankheiten", false, {u"Apoplexie"_s, u"Feldscher"_s, u"Schwindsucht"_s}},
+      {u"", u"Behörden und &Urkundensprache", false, {u"Amtmann"_s, u"Urkunde"_s}},
+      {u"", u"alte Berufe", false, {u"Amtmann"_s, u"Feldscher"_s, u"Mayer"_s, u"Meier"_s, u"Müller"_s}},
+      {u"", u"Abkürzungen", false, {u"a. St."_s}},
+      {u"", u"Maße und Gewichte", false, {u"Elle"_s}},
+      {u"", u" ", false, {}, true},
+      {u"", u"Behörden und Urkundensprache", false, {}, true},
+      {u"Maier", u"", false, {u"Hans Maier"_s}},
+      {u"Maier", u"", true, {u"Hans Maier"_s, u"Mayer"_s, u"Meier"_s}},
+      {u"Maier", u"alte Berufe", true, {u"Mayer"_s, u"Meier"_s}},
+      {u"'; DELETE FROM Begriff; --", u"", false, {}},
+      {u"a' OR '1'='1", u"", false, {}},
+      {u"", u"", false, {}, true},
+  };
+  for (const auto& fall : kFaelle) {
+    SCOPED_TRACE(QString::fromUtf16(fall.begriff).toStdString() + " / " +
+                 QString::fromUtf16(fall.kategorie).toStdString() + (fall.soundex ? " / Soundex" : ""));
+    const QStringList gefunden = filtern(QString::fromUtf16(fall.begriff), QString::fromUtf16(fall.kategorie), fall.soundex);
+    if (fall.alle) EXPECT_EQ(gefunden.size(), 20);
+    else EXPECT_EQ(sortiert(gefunden), fall.gefunden);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(form->Textfeld->Text().isEmpty());
+    EXPECT_EQ(form->Coolbar->button(u"Satzzahl"_s).Text(), u"Datensätze: %1"_s.arg(gefunden.size()));
+    if (gefunden.isEmpty()) {
+      EXPECT_EQ(form->Datengrid[0].Row(), 0);
+    } else {
+      EXPECT_EQ(form->Datengrid[0].Row(), 1);
+      ASSERT_FALSE(zeilenwechsel.empty());
+      EXPECT_EQ(zeilenwechsel.back(), 1);
+    }
+  }
+  EXPECT_TRUE(Datenbankmodul_50::aktuelleDatenbank.hasTable(u"Begriff"_s));
+}
+
+TEST_F(Filter, AStarInFrontStandsForAnyFirstLetterInPhoneticSearch) {
+  const QStringList gefunden = filtern(u"*aier"_s, {}, true);
+  for (const QString& begriff : {u"Meier"_s, u"Mayer"_s, u"Hans Maier"_s}) EXPECT_TRUE(gefunden.contains(begriff));
+  EXPECT_FALSE(gefunden.contains(u"Elle"_s));
+}
+
+TEST_F(Filter, TickingAndClearingThePhoneticSearchFiltersAtOnce) {
+  filtern(u"Maier"_s, {}, false);
+  EXPECT_EQ(form->Datengrid[0].Rows(), 1);
+  form->nachsoundex->setValue(1);
+  EXPECT_EQ(form->Datengrid[0].Rows(), 3);
+  form->nachsoundex->setValue(0);
+  EXPECT_EQ(form->Datengrid[0].Rows(), 1);
+}
+
+TEST_F(Filter, TheCategoryListOffersABlankAndTheElevenCategories) {
+  int art = 0;
+  controls::GridFilterList liste;
+  bool behandelt = false;
+  form->Datengrid_FilterDropDown(0, form->Datengrid[0].GetCol(u"Vorkommen"_s), art, liste, behandelt);
+  EXPECT_EQ(art, controls::GridFilterList::kFixed);
+  const auto eintraege = liste.entries(art);
+  ASSERT_EQ(eintraege.size(), 12u);
+  EXPECT_EQ(eintraege[0].text, u" "_s);
+  EXPECT_EQ(eintraege[0].value.toString(), QString());
+  EXPECT_EQ(eintraege[2].text, u"Behörden und &Urkundensprache"_s);
+  QString buchstaben;
+  for (size_t i = 1; i < eintraege.size(); ++i) buchstaben += eintraege[i].value.toString();
+  EXPECT_EQ(buchstaben, u"AUBFJKMLTVW"_s);
+}
+
+}  // namespace
