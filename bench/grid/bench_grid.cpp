@@ -3,6 +3,7 @@
 // through SQLite's own prepared statements, and sorting them by a text column against a
 // stable sort by ICU sort keys compared with memcmp. Prints "ratio <name>: <value>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/window_bench.h"
 #include "bench/support/raw_rows.h"
 #include "platform/controls/grid.h"
 #include "platform/dao/collation.h"
@@ -160,7 +161,7 @@ void sortKeys(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench_support::useOffscreenPlatform();
   QApplication app(argc, argv);
   Fixture f;
   fixture = &f;

@@ -5,6 +5,7 @@
 // SQLite statement on a connection opened the layer's way (its collation and functions).
 // Prints "ratio rowchange: <row change / raw query>" and "time <name>: <ms>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/window_bench.h"
 #include "bench/support/raw_rows.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/aehnlichkeit.h"
@@ -110,16 +111,11 @@ void setUp(Fixture& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench_support::useOffscreenPlatform();
   QApplication app(argc, argv);
   Fixture f;
   fixture = &f;
-  try {
-    setUp(f);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "setup failed: %s\n", e.what());
-    return 1;
-  }
+  if (!bench_support::setUp([&] { setUp(f); })) return 1;
 
   // The measurements of the ratio alternate, so that both meet the same load of the machine.
   benchmark::RegisterBenchmark("bind", bind)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -133,8 +129,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const double raw = reporter.median("raw_query");
-  std::printf("ratio rowchange: %.2f\n", raw > 0 ? reporter.median("rowchange") / raw : 0.0);
+  std::printf("ratio rowchange: %.2f\n", reporter.ratio("rowchange", "raw_query"));
   std::printf("time rowchange: %.2f\n", reporter.median("rowchange"));
   std::printf("time bind: %.2f\n", reporter.median("bind"));
   sqlite3_finalize(f.rawQuery);

@@ -9,6 +9,7 @@
 // Prints "ratio mark_filtered: <menu / raw updates>", "ratio rowpaint: <row display / raw
 // look-ups>" and "time rowpaint_screen: <ms>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/window_bench.h"
 #include "bench/support/raw_rows.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/auswahl.h"
@@ -227,16 +228,11 @@ void setUp(Fixture& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench_support::useOffscreenPlatform();
   QApplication app(argc, argv);
   Fixture f;
   fixture = &f;
-  try {
-    setUp(f);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "setup failed: %s\n", e.what());
-    return 1;
-  }
+  if (!bench_support::setUp([&] { setUp(f); })) return 1;
 
   // The measurements of the ratio alternate, so that both meet the same load of the machine.
   constexpr int kRounds = 5;
@@ -258,12 +254,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the list does not show every tick\n");
     return 1;
   }
-  const auto ratio = [&](const char* ours, const char* raw) {
-    const double r = reporter.median(raw);
-    return r > 0 ? reporter.median(ours) / r : 0.0;
-  };
-  std::printf("ratio mark_filtered: %.2f\n", ratio("mark_filtered", "raw_ticks"));
-  std::printf("ratio rowpaint: %.2f\n", ratio("rowpaint", "raw_lookups"));
+  std::printf("ratio mark_filtered: %.2f\n", reporter.ratio("mark_filtered", "raw_ticks"));
+  std::printf("ratio rowpaint: %.2f\n", reporter.ratio("rowpaint", "raw_lookups"));
   std::printf("time rowpaint_screen: %.2f\n", reporter.median("rowpaint_screen"));
   for (sqlite3_stmt* s : f.rawLookups) sqlite3_finalize(s);
   sqlite3_finalize(f.rawTick);

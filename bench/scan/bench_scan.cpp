@@ -4,6 +4,7 @@
 // way; the page-3 lists are built as the window builds them.
 // Prints "ratio scan: <engine / raw>", "time scan_10000: <ms>" and "time lists_10000: <ms>".
 #include "bench/support/median_reporter.h"
+#include "bench/support/window_bench.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/auswahl.h"
 #include "datenfusion/datenermittlung.h"
@@ -247,16 +248,11 @@ void setUp(Fixture& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench_support::useOffscreenPlatform();
   QApplication app(argc, argv);
   Fixture f;
   fixture = &f;
-  try {
-    setUp(f);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "setup failed: %s\n", e.what());
-    return 1;
-  }
+  if (!bench_support::setUp([&] { setUp(f); })) return 1;
 
   // The measurements of the ratio alternate, so that both meet the same load of the machine.
   constexpr int kRounds = 3;
@@ -275,8 +271,7 @@ int main(int argc, char** argv) {
   }
   benchmark::Shutdown();
 
-  const double raw = reporter.median("raw_scan");
-  std::printf("ratio scan: %.2f\n", raw > 0 ? reporter.median("scan") / raw : 0.0);
+  std::printf("ratio scan: %.2f\n", reporter.ratio("scan", "raw_scan"));
   std::printf("time scan_%d: %.2f\n", kPersonen, reporter.median("scan"));
   std::printf("time lists_%d: %.2f\n", kPersonen, reporter.median("lists"));
   delete f.raw;

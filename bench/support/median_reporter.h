@@ -30,6 +30,12 @@ class MedianReporter : public benchmark::ConsoleReporter {
     return t[t.size() / 2];
   }
 
+  // The median of ours over that of raw; 0 when raw has no run.
+  double ratio(const std::string& ours, const std::string& raw) {
+    const double r = median(raw);
+    return r > 0 ? median(ours) / r : 0;
+  }
+
   std::map<std::string, std::vector<double>> times;  // by operation
 };
 
