@@ -71,6 +71,14 @@ bool save(const QString& path, const IniFile& ini) {
   return file.commit();
 }
 
+// Gives a last line without terminator one, so that lines can follow it. A bare CR at its end
+// stays part of the line: an LF after it alone would turn it into a CR LF terminator and
+// change the value the line reads.
+void terminateLastLine(IniFile& ini) {
+  Line& last = ini.lines.back();
+  last.end = last.bytes.endsWith('\r') ? QByteArray("\r\n") : ini.newline;
+}
+
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QStringView trimmed(QStringView text) {
@@ -201,7 +209,7 @@ bool iniWrite(const QString& file, const QString& section, const QString& key,
       if (!trimmed(texts[i]).isEmpty()) insertAt = i + 1;
     }
     if (insertAt == ini.lines.size() && !ini.lines.empty() && ini.lines.back().end.isEmpty())
-      ini.lines.back().end = ini.newline;
+      terminateLastLine(ini);
     ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
     return save(file, ini);
   }
@@ -210,7 +218,7 @@ bool iniWrite(const QString& file, const QString& section, const QString& key,
   if (!header) return false;
   if (!ini.lines.empty() && ini.lines.back().end.isEmpty()) {
     if (ini.lines.back().bytes.isEmpty()) ini.lines.pop_back();
-    else ini.lines.back().end = ini.newline;
+    else terminateLastLine(ini);
   }
   ini.lines.push_back({*header, ini.newline});
   ini.lines.push_back(newLine);

@@ -93,6 +93,11 @@ TEST(IniWrite, KeepsLineFeedsAndAddsASectionAfterALastLineWithoutEnd) {
   QString path = tree.write("lf.ini", "[A]\nk=v");
   ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
   EXPECT_EQ(tree.read("lf.ini"), QByteArray("[A]\nk=v\n[B]\nx=1\n"));
+  // A bare CR that ends the last line stays the line's own.
+  path = tree.write("cr.ini", "[A]\nk=v\r");
+  ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
+  EXPECT_EQ(tree.read("cr.ini"), QByteArray("[A]\nk=v\r\r\n[B]\nx=1\n"));
+  EXPECT_EQ(os::iniRead(path, "A", "k", ""), "v\r");
 }
 
 TEST(IniWrite, Cp1252FileStaysCp1252) {
@@ -124,6 +129,8 @@ TEST(IniWrite, AWriteKeepsTheEncodingAndWhatOtherKeysRead) {
       {"[S]\r\nm=\xc3\xa9\r\nz=\xff\r\n", "n", QString::fromUtf8("ü")},
       {"[S]\nm=\xc3\xa9\nz=\xff", "z", QString::fromUtf8("Ã©")},
       {"[T]\r\nz=\x80\r\n[S]\r\nm=\xc3\xa9\r\n", "z", "1"},
+      // a last line ending in a bare CR, which the line that follows must not end
+      {"[S]\nz=\xff\nm=\xc3\xa9\r", "a", "1"},
       // UTF-8 and plain ASCII
       {"[S]\r\nm=\xc3\xa9\r\n", "a", QString::fromUtf8("é€€")},
       {"[S]\r\nm=\xc3\x83\xc2\xa9\r\n", "a", QString::fromUtf8("ä")},
