@@ -1,6 +1,7 @@
 // The code-page and sequential-items readers: any bytes decode; CP1252 takes every byte
-// there and back; what passes as UTF-8 is exactly what UTF-8 writes again; the items are
-// pieces of the text, never more than asked for.
+// there and back; what passes as UTF-8 is exactly what UTF-8 writes again, but for a leading
+// byte-order mark that the reading drops; the items are pieces of the text, never more than
+// asked for.
 #include "platform/system/codepage.h"
 #include "platform/values/sequential_items.h"
 
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString cp1252 = os::decode(bytes, os::TextEncoding::Cp1252);
   const auto back = os::encode(cp1252, os::TextEncoding::Cp1252);
   if (!back || *back != bytes) std::abort();
-  if (os::isValidUtf8(bytes) && QString::fromUtf8(bytes).toUtf8() != bytes) std::abort();
+  const QByteArrayView withoutMark = bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes;
+  if (os::isValidUtf8(bytes) && QString::fromUtf8(bytes).toUtf8() != withoutMark) std::abort();
   if (os::isValidUtf8(bytes) != (os::detectEncoding(bytes) == os::TextEncoding::Utf8)) std::abort();
 
   const QString text = os::decodeText(bytes);
