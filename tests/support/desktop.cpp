@@ -1,0 +1,112 @@
+#include "tests/support/desktop.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+using namespace Qt::StringLiterals;
+
+namespace testing_support {
+
+QString xdotool(const QStringList& arguments, int* status) {
+  QProcess tool;
+  tool.start(u"xdotool"_s, arguments);
+  tool.waitForFinished(10000);
+  if (status) *status = tool.exitCode();
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < millisekunden && programm.state() == QProcess::Running) {
+    if (bedingung()) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
+QString fensterMitTitel(const QString& titel, QProcess& programm, int millisekunden) {
+  QString gefunden;
+  wartenBis([&] {
+    gefunden = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + titel + u"$"_s});
+    return !gefunden.isEmpty();
+  }, programm, millisekunden);
+  return gefunden.split(u'\n').first();
+}
+
+// The message WM_DELETE_WINDOW of the protocol WM_PROTOCOLS, sent to the window itself.
+bool rahmenSchliessen(const QString& fenster) {
+  xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
+  const auto atom = [verbindung](const char* name) {
+    xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t gefunden = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(antwort);
+    return gefunden;
+  };
+  bool gesendet = false;
+  if (!xcb_connection_has_error(verbindung)) {
+    xcb_client_message_event_t nachricht = {};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster.toUInt();
+    nachricht.type = atom("WM_PROTOCOLS");
+    nachricht.data.data32[0] = atom("WM_DELETE_WINDOW");
+    nachricht.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(verbindung, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&nachricht));
+    gesendet = xcb_flush(verbindung) > 0;
+  }
+  xcb_disconnect(verbindung);
+  return gesendet;
+}
+
+void druecken(const QString& fenster, const QString& tasten) {
+  int status = -1;
+  xdotool({u"windowfocus"_s, u"--sync"_s, fenster}, &status);
+  EXPECT_EQ(status, 0);
+  xdotool({u"key"_s, u"--clearmodifiers"_s, tasten});
+}
+
+// Without waiting for the pointer to arrive: a second click at the same place would wait for
+// a move that never comes. The server takes the move before the click all the same.
+void klicken(const QString& fenster, int x, int y) {
+  xdotool({u"mousemove"_s, u"--window"_s, fenster, QString::number(x), QString::number(y),
+           u"click"_s, u"1"_s});
+}
+
+int dunklePunkte(const QString& fenster, const QRect& bereich) {
+  xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
+  int dunkel = 0;
+  if (!xcb_connection_has_error(verbindung)) {
+    xcb_get_image_reply_t* bild = xcb_get_image_reply(
+        verbindung,
+        xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), bereich.x(), bereich.y(),
+                      bereich.width(), bereich.height(), ~0u),
+        nullptr);
+    // 32 bits a pixel, as the virtual server keeps a depth of 24.
+    if (bild && bild->depth == 24) {
+      const uint8_t* punkt = xcb_get_image_data(bild);
+      for (int i = 0; i + 3 < xcb_get_image_data_length(bild); i += 4)
+        dunkel += punkt[i] < 80 && punkt[i + 1] < 80 && punkt[i + 2] < 80;
+    }
+    std::free(bild);
+  }
+  xcb_disconnect(verbindung);
+  return dunkel;
+}
+
+QStringList seitendateien(const QString& wurzel) {
+  QStringList gefunden;
+  QDirIterator dateien(wurzel, {u"*-wal"_s, u"*-shm"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (dateien.hasNext()) gefunden << dateien.next();
+  return gefunden;
+}
+
+}  // namespace testing_support
