@@ -2,56 +2,71 @@
 
 #include <QFile>
 #include <algorithm>
-#include <filesystem>
+#include <dirent.h>
+#include <memory>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace os {
 namespace {
+
+struct CloseFolder {
+  void operator()(DIR* folder) const { closedir(folder); }
+};
+
+std::string join(const std::string& folder, std::string_view name) {
+  std::string path = folder;
+  if (path.back() != '/') path += '/';
+  return path.append(name);
+}
 
 struct Search {
   const QString& wanted;
   const TreeSearch& options;
   dev_t device = 0;
 
-  // The matching file of this folder, else the first match in its sub-folders.
-  std::optional<fs::path> in(const fs::path& folder) const {
-    std::error_code error;
-    std::vector<fs::path> folders;
-    std::optional<fs::path> found;
-    // A folder that cannot be read further ends its part of the search, not the search.
-    for (fs::directory_iterator next(folder, fs::directory_options::skip_permission_denied, error);
-         !error && next != fs::directory_iterator(); next.increment(error)) {
-      const fs::directory_entry& entry = *next;
-      // The entry's own type: a link to a folder is no folder to enter.
-      std::error_code typeError;
-      const fs::file_type type = entry.symlink_status(typeError).type();
-      if (typeError) continue;
-      if (type == fs::file_type::directory) {
-        folders.push_back(entry.path());
-      } else if (sameNameIgnoringCase(entry.path().filename().native(), wanted) &&
-                 (!found || entry.path() < *found) && reportable(entry.path())) {
-        found = entry.path();
+  // The matching file of this folder, else the first match in its sub-folders. The folder's
+  // own type comes with its entry where the file system tells it, so that most entries cost
+  // no call of their own.
+  std::optional<std::string> in(const std::string& folder) const {
+    const std::unique_ptr<DIR, CloseFolder> entries(opendir(folder.c_str()));
+    if (!entries) return std::nullopt;  // unreadable: passed over
+    std::vector<std::string> folders;
+    std::optional<std::string> found;
+    while (const dirent* entry = readdir(entries.get())) {
+      const std::string_view name(entry->d_name);
+      if (name == "." || name == "..") continue;
+      if (isFolder(folder, *entry)) {
+        folders.emplace_back(name);
+      } else if (sameNameIgnoringCase(name, wanted) && (!found || name < *found) &&
+                 reportable(folder, name)) {
+        found = std::string(name);
       }
     }
-    if (found) return found;
+    if (found) return join(folder, *found);
     std::sort(folders.begin(), folders.end());
-    for (const fs::path& sub : folders) {
+    for (const std::string& name : folders) {
+      const std::string sub = join(folder, name);
       if (options.stayOnFileSystem && !onDevice(sub)) continue;
       if (auto below = in(sub)) return below;
     }
     return std::nullopt;
   }
 
-  bool reportable(const fs::path& path) const {
-    return QFile::decodeName(path.native().c_str()).size() <= options.maxPathLength;
+  // A link is never a folder to enter, even when it leads to one.
+  static bool isFolder(const std::string& folder, const dirent& entry) {
+    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
+    struct stat status {};
+    return ::lstat(join(folder, entry.d_name).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   }
 
-  bool onDevice(const fs::path& path) const {
+  bool reportable(const std::string& folder, std::string_view name) const {
+    return QFile::decodeName(join(folder, name).c_str()).size() <= options.maxPathLength;
+  }
+
+  bool onDevice(const std::string& path) const {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && status.st_dev == device;
   }
@@ -60,7 +75,8 @@ struct Search {
 }  // namespace
 
 bool sameNameIgnoringCase(std::string_view nameOnDisk, const QString& wanted) {
-  // Most names differ in length already; only a name of a length that may match is decoded.
+  // A UTF-8 name has at least as many bytes as the text has UTF-16 units, so most names are
+  // told apart by their length; only those that may match are decoded.
   if (nameOnDisk.size() < static_cast<size_t>(wanted.size())) return false;
   const QString name = QFile::decodeName(QByteArray(nameOnDisk.data(), qsizetype(nameOnDisk.size())));
   return name.compare(wanted, Qt::CaseInsensitive) == 0;
@@ -69,13 +85,14 @@ bool sameNameIgnoringCase(std::string_view nameOnDisk, const QString& wanted) {
 QString findInTree(const QString& root, const QString& fileName, const TreeSearch& options) {
   if (root.isEmpty() || fileName.isEmpty()) return {};
   Search search{fileName, options};
-  const fs::path start(QFile::encodeName(root).toStdString());
+  std::string start = QFile::encodeName(root).toStdString();
+  while (start.size() > 1 && start.back() == '/') start.pop_back();
   if (options.stayOnFileSystem) {
     struct stat status {};
     if (::stat(start.c_str(), &status) != 0) return {};
     search.device = status.st_dev;
   }
-  const std::optional<fs::path> found = search.in(start);
+  const std::optional<std::string> found = search.in(start);
   return found ? QFile::decodeName(found->c_str()) : QString();
 }
 
