@@ -1,6 +1,7 @@
 // The file and system routines: folders of paths, file properties, the tree search, the
 // optical drive, the desktop's open service.
 #include "platform/system/error.h"
+#include "platform/system/tree_search.h"
 #include "runtime/add_in_50.h"
 #include "runtime/dateienmodul.h"
 #include "tests/support/qt_printers.h"
@@ -139,6 +140,17 @@ TEST_F(Dateien, DateiSuchenFindetOhneRuecksichtAufGrossschreibungDieNaechsteDate
             tree.file(u"Baum/b/c/Foto.JPG"_s));
   EXPECT_EQ(Dateienmodul::Datei_suchen(tree.file(u"Baum"_s), u"fehlt.jpg"_s), QString());
   EXPECT_EQ(Dateienmodul::Datei_suchen(tree.file(u"Baum/a"_s), u"x.jpg"_s), tree.file(u"Baum/a/x.jpg"_s));
+}
+
+TEST_F(Dateien, EinZuLangerPfadWirdNichtGemeldet) {
+  const QString nah = tree.write(u"x.jpg"_s, "nah");
+  const QString tief = tree.write(u"a/x.jpg"_s, "tief");
+  // The file at the root is passed over when its path is too long, the search goes on.
+  EXPECT_EQ(os::findInTree(tree.path(), u"x.jpg"_s, {.maxPathLength = nah.size()}), nah);
+  EXPECT_EQ(os::findInTree(tree.path(), u"x.jpg"_s, {.maxPathLength = nah.size() - 1}), QString());
+  EXPECT_EQ(os::findInTree(tree.path() + u"/"_s, u"X.JPG"_s, {}), nah);
+  QFile::remove(nah);
+  EXPECT_EQ(os::findInTree(tree.path(), u"x.jpg"_s, {.stayOnFileSystem = true}), tief);
 }
 
 TEST_F(Dateien, CDLaufwerkAusDerMounttabelle) {
