@@ -124,6 +124,15 @@ TEST_F(FehlendeDatei, LeereAngabenGebenLeer) {
   EXPECT_TRUE(suchlaeufe.empty());
 }
 
+TEST_F(FehlendeDatei, EinPfadDenKeinDateisystemNimmtBehaeltNurSeinenNamen) {
+  const QString gefunden = tree.write(u"Daten/Fotos/verschollen.jpg"_s, "jpg");
+  QString pfad = tree.file(u"Alt"_s) + QChar(0) + u"/verschollen.jpg"_s;
+  bool still = false;
+  EXPECT_EQ(Dateienmodul::fehlende_Datei_suchen(pfad, bilder(), still), gefunden);
+  EXPECT_EQ(pfad, u"verschollen.jpg"_s);
+  EXPECT_EQ(wurzeln().first(), daten());
+}
+
 TEST_F(FehlendeDatei, StillGeschaltetFragtSieNieUndSetztDenSchalterDesAufrufers) {
   melden(u"0"_s);
   bool still = false;
