@@ -140,6 +140,10 @@ TEST_F(RichTextViewTest, TypingGoesInTheFormattingAtTheInsertionPoint) {
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box.Text(), u"P1\r\nP2z\r\nerste\r\nier Annax"_s);
   EXPECT_EQ(view().toPlainText(), u"P1\nP2z\nerste\nier Annax"_s);
+  // Tab types a tab instead of leaving the view.
+  box.setSelStart(0);
+  key(Qt::Key_Tab);
+  EXPECT_TRUE(box.Text().startsWith(u"\tP1"_s));
   // Selecting all and typing leaves the one typed character.
   key(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(box.SelLength(), box.Text().size());
@@ -154,6 +158,7 @@ TEST_F(RichTextViewTest, ALockedViewSelectsButIgnoresTyping) {
   QTest::keyClicks(&view(), u"zz"_s);
   key(Qt::Key_Delete);
   key(Qt::Key_Return);
+  key(Qt::Key_Tab);
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box.Text(), u"Hof\r\nerste\r\nMeier Anna"_s);
   key(Qt::Key_Right, Qt::ShiftModifier);
