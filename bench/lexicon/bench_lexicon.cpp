@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -50,7 +51,8 @@ void filtern(benchmark::State& state, bool soundex) {
   const int erwartet = (soundex ? fixture->mit_Laut : fixture->ohne_Laut).zeilen;
   for (auto _ : state) {
     form.Datengrid_FilterChange(0, 2);
-    if (form.Datengrid[0].Rows() != erwartet || form.Datengrid[0].Row() != 1) state.SkipWithError("rows differ");
+    if (form.Datengrid[0].Rows() != erwartet || form.Datengrid[0].Row() != std::min(erwartet, 1))
+      state.SkipWithError("rows differ");
   }
 }
 
@@ -78,7 +80,8 @@ Abfrage vorbereiten(Fixture& f, bool soundex, const dao::Schema& schema) {
   const QByteArray text = dao::translateStatement(sql, schema)->sql.toUtf8();
   if (sqlite3_prepare_v2(f.raw, text.constData(), -1, &abfrage.anweisung, nullptr) != SQLITE_OK)
     throw std::runtime_error(sqlite3_errmsg(f.raw));
-  if (abfrage.zeilen == 0) throw std::runtime_error("the filter finds nothing");
+  // The sound of a part of a word need not be any word's: phonetic search may find nothing.
+  if (abfrage.zeilen == 0 && !soundex) throw std::runtime_error("the filter finds nothing");
   return abfrage;
 }
 
