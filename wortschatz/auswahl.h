@@ -8,6 +8,7 @@
 // (auswahl_controls.cpp), loading and closing (auswahl_window.cpp), the filter row
 // (auswahl_filters.cpp), the grid's other events (auswahl_grid.cpp).
 
+#include "presentation/filterbedingung.h"
 #include "platform/controls/button_bar.h"
 #include "platform/controls/choices.h"
 #include "platform/controls/command.h"
@@ -61,6 +62,9 @@ class Auswahl : public forms::Form {
   // and the number of rows in the status bar.
   void SetFilter2(controls::Grid& grid, const QString& grundabfrage, const dao::Database& datenbank,
                   bool leere_Geburtsschluessel, bool leere_Sterbeschluessel, bool nur_Markierte);
+  // The rules SetFilter2 reads the filter row by, with phonetic search while nachsoundex is
+  // ticked; every switch off.
+  Filterbedingung::Regeln Filterregeln() const;
   // The category names of the letters (Kategorien::Namen).
   QString vorkommen(const QString& Buchstaben) const;
 

@@ -2,7 +2,6 @@
 // filter events.
 #include "database/datenbankmodul_50.h"
 #include "database/soundexmodul.h"
-#include "presentation/filterbedingung.h"
 #include "presentation/filterzeile.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "runtime/sprachemodul.h"
@@ -17,9 +16,7 @@ const QString kVorkommen = u"Vorkommen"_s;
 
 }  // namespace
 
-void Auswahl::SetFilter2(controls::Grid& grid, const QString& grundabfrage, const dao::Database& datenbank,
-                         bool leere_Geburtsschluessel, bool leere_Sterbeschluessel, bool nur_Markierte) {
-  Textfeld->setText({});
+Filterbedingung::Regeln Auswahl::Filterregeln() const {
   Filterbedingung::Regeln regeln;
   regeln.Woerter_uebersetzen = false;
   regeln.Nachschlagen = false;
@@ -34,6 +31,13 @@ void Auswahl::SetFilter2(controls::Grid& grid, const QString& grundabfrage, cons
     // A category keeps its own condition on the letters.
     regeln.ohne_Laut = {kVorkommen};
   }
+  return regeln;
+}
+
+void Auswahl::SetFilter2(controls::Grid& grid, const QString& grundabfrage, const dao::Database& datenbank,
+                         bool leere_Geburtsschluessel, bool leere_Sterbeschluessel, bool nur_Markierte) {
+  Textfeld->setText({});
+  Filterbedingung::Regeln regeln = Filterregeln();
   regeln.leere_Geburtsschluessel = leere_Geburtsschluessel;
   regeln.leere_Sterbeschluessel = leere_Sterbeschluessel;
   regeln.nur_Markierte = nur_Markierte;

@@ -134,6 +134,9 @@ void Auswahl::Begriffe_binden() {
   vorkommen.setWidth(3500);
   grid.DoSort(u"[Namen] ASC"_s);
   grid.LockUpdate(false);
+  // Sorting keeps the record that was current, the first one stored, wherever it lands; the
+  // list opens at its first term instead, as every filter leaves it.
+  if (grid.Rows() > 0) grid.setRow(1);
 }
 
 void Auswahl::Satzzahl_zeigen() {

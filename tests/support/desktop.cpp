@@ -81,24 +81,43 @@ void klicken(const QString& fenster, int x, int y) {
            u"click"_s, u"1"_s});
 }
 
-int dunklePunkte(const QString& fenster, const QRect& bereich) {
+QImage fensterbild(const QString& fenster, const QRect& bereich) {
   xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
-  int dunkel = 0;
+  QImage bild;
   if (!xcb_connection_has_error(verbindung)) {
-    xcb_get_image_reply_t* bild = xcb_get_image_reply(
+    QRect rechteck = bereich;
+    if (rechteck.isEmpty()) {
+      xcb_get_geometry_reply_t* lage =
+          xcb_get_geometry_reply(verbindung, xcb_get_geometry(verbindung, fenster.toUInt()), nullptr);
+      if (lage) rechteck = QRect(0, 0, lage->width, lage->height);
+      std::free(lage);
+    }
+    xcb_get_image_reply_t* punkte = xcb_get_image_reply(
         verbindung,
-        xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), bereich.x(), bereich.y(),
-                      bereich.width(), bereich.height(), ~0u),
+        xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), rechteck.x(), rechteck.y(),
+                      rechteck.width(), rechteck.height(), ~0u),
         nullptr);
     // 32 bits a pixel, as the virtual server keeps a depth of 24.
-    if (bild && bild->depth == 24) {
-      const uint8_t* punkt = xcb_get_image_data(bild);
-      for (int i = 0; i + 3 < xcb_get_image_data_length(bild); i += 4)
-        dunkel += punkt[i] < 80 && punkt[i + 1] < 80 && punkt[i + 2] < 80;
+    if (punkte && punkte->depth == 24 &&
+        xcb_get_image_data_length(punkte) >= rechteck.width() * rechteck.height() * 4) {
+      bild = QImage(xcb_get_image_data(punkte), rechteck.width(), rechteck.height(), rechteck.width() * 4,
+                    QImage::Format_RGB32)
+                 .copy();
     }
-    std::free(bild);
+    std::free(punkte);
   }
   xcb_disconnect(verbindung);
+  return bild;
+}
+
+int dunklePunkte(const QString& fenster, const QRect& bereich) {
+  const QImage bild = fensterbild(fenster, bereich);
+  int dunkel = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) {
+      const QRgb punkt = bild.pixel(x, y);
+      dunkel += qRed(punkt) < 80 && qGreen(punkt) < 80 && qBlue(punkt) < 80;
+    }
   return dunkel;
 }
 

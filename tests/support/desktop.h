@@ -3,6 +3,7 @@
 // sends and for the pixels on the screen.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,10 @@ void druecken(const QString& fenster, const QString& tasten);
 
 // A click at a point of the window's pixels.
 void klicken(const QString& fenster, int x, int y);
+
+// The window's pixels in that rectangle, the whole window when it is empty; a null picture
+// when the server gives none.
+QImage fensterbild(const QString& fenster, const QRect& bereich = {});
 
 // The pixels of that rectangle of the window that are dark (each channel below 80): text an
 // enabled control draws, where a disabled one draws light grey.

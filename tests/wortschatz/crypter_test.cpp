@@ -1,5 +1,9 @@
 // The scrambling of the explanations.
 #include "hostkit/lexicon.h"
+#include "platform/dao/engine.h"
+#include "platform/dao/recordset.h"
+#include "tests/support/qt_printers.h"
+#include "tests/wortschatz/lexikon_fixture.h"
 #include "wortschatz/crypter.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +56,39 @@ TEST(Crypter, KeysOfEightCodePageCharactersOnly) {
 TEST(Crypter, ApostrophesDoubledAsInAnSqlText) {
   EXPECT_EQ(Crypter::Hochkomma_verdoppeln(u"Martini's 'Zins'"_s), u"Martini''s ''Zins''"_s);
   EXPECT_EQ(Crypter::Hochkomma_verdoppeln(QString()), QString());
+}
+
+using Gespeichert = lexikon_test::Lexikon;
+
+TEST_F(Gespeichert, ACodeZeroIsStoredAndReadBackThroughTheDatabase) {
+  dao::Database lexikon = dao::engine().defaultWorkspace().openDatabase(kit.exchange + u"/Wortschatz.mdb"_s);
+  const QString klar = u"Mühle mit € und \u0081"_s;
+  const QString verschluesselt = Crypter::Text_umwandeln(klar, kSchluessel);
+  ASSERT_EQ(verschluesselt.front(), QChar(0));
+  lexikon.execute(u"UPDATE Begriff SET erlaeuterung = ? WHERE Counter = 1"_s, {verschluesselt});
+  dao::Recordset zeile = lexikon.openRecordset(u"SELECT erlaeuterung FROM Begriff WHERE Counter = 1"_s);
+  const QString gelesen = zeile.value(u"erlaeuterung"_s).toString();
+  zeile.close();
+  lexikon.close();
+  EXPECT_EQ(gelesen, verschluesselt);
+  EXPECT_EQ(Crypter::Text_umwandeln(gelesen, kSchluessel), klar);
+}
+
+TEST_F(Gespeichert, TheKitsExplanationsReadBackAsTheirPlainTexts) {
+  dao::Database lexikon = dao::engine().defaultWorkspace().openDatabase(kit.exchange + u"/Wortschatz.mdb"_s);
+  dao::Recordset zeilen = lexikon.openRecordset(u"SELECT Counter, erlaeuterung FROM Begriff ORDER BY Counter"_s);
+  std::size_t n = 0;
+  for (; !zeilen.eof(); zeilen.moveNext(), ++n) {
+    ASSERT_LT(n, hostkit::lexiconTerms().size());
+    const hostkit::LexiconTerm& begriff = hostkit::lexiconTerms()[n];
+    ASSERT_EQ(zeilen.value(u"Counter"_s).toInt(), begriff.counter);
+    const QString gespeichert = zeilen.value(u"erlaeuterung"_s).toString();
+    EXPECT_NE(gespeichert, begriff.erlaeuterung);
+    EXPECT_EQ(Crypter::Text_umwandeln(gespeichert, hostkit::kLexiconKey), begriff.erlaeuterung);
+  }
+  EXPECT_EQ(n, hostkit::lexiconTerms().size());
+  zeilen.close();
+  lexikon.close();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The lexicon's filter routine through the term grid's filter row.
 #include "platform/dao/database.h"
 #include "database/datenbankmodul_50.h"
+#include "platform/forms/dialogs.h"
+#include "tests/support/qt_printers.h"
 #include "tests/wortschatz/lexikon_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,11 @@ TEST_F(Filter, FilterRowsFindTheirTerms) {
       {u"Maier", u"alte Berufe", true, {u"Mayer"_s, u"Meier"_s}},
       {u"'; DELETE FROM Begriff; --", u"", false, {}},
       {u"a' OR '1'='1", u"", false, {}},
+      {u"100%", u"", false, {}},
+      {u"a_St", u"", false, {}},
+      {u"[Namen]", u"", false, {}, true},  // a list of letters to the engine's LIKE, each term holds one
+      {u"x')) OR ((Namen LIKE '*", u"", false, {}},
+      {u"Meier", u"K' OR 'a'='a", false, {u"Meier"_s}},
       {u"", u"", false, {}, true},
   };
   for (const auto& fall : kFaelle) {
@@ -114,6 +121,53 @@ TEST_F(Filter, TheCategoryListOffersABlankAndTheElevenCategories) {
   QString buchstaben;
   for (size_t i = 1; i < eintraege.size(); ++i) buchstaben += eintraege[i].value.toString();
   EXPECT_EQ(buchstaben, u"AUBFJKMLTVW"_s);
+}
+
+TEST_F(Filter, ARightClickSwitchesAFilterOffAndOnAndFiltersAgain) {
+  filtern(u"ei"_s, {}, false);
+  controls::Grid& grid = form->Datengrid[0];
+  const int namen = grid.GetCol(u"Namen"_s);
+  ASSERT_EQ(grid.Rows(), 2);
+  form->Datengrid_HeaderRightClick(0, namen, 2);
+  EXPECT_TRUE(grid.Columns(namen).FilterShowDisabled());
+  EXPECT_EQ(grid.Rows(), 20);
+  EXPECT_EQ(form->Coolbar->button(u"Satzzahl"_s).Text(), u"Datensätze: 20"_s);
+  form->Datengrid_HeaderRightClick(0, namen, 2);
+  EXPECT_FALSE(grid.Columns(namen).FilterShowDisabled());
+  EXPECT_EQ(grid.Rows(), 2);
+  // The left button, and a column without filter text, change nothing.
+  form->Datengrid_HeaderRightClick(0, namen, 1);
+  form->Datengrid_HeaderRightClick(0, grid.GetCol(u"Vorkommen"_s), 2);
+  EXPECT_EQ(grid.Rows(), 2);
+}
+
+TEST_F(Filter, EscapeAsksAndYesEmptiesEveryFilter) {
+  filtern(u"ei"_s, u"alte Berufe"_s, false);
+  controls::Grid& grid = form->Datengrid[0];
+  ASSERT_EQ(grid.Rows(), 1);  // Meier
+
+  dialogs.answerMessageBox(forms::kNo);
+  int taste = 27;
+  form->Datengrid_FilterKeyDown(0, 2, taste);
+  EXPECT_EQ(taste, 0);  // swallowed
+  EXPECT_EQ(grid.Columns(u"Namen"_s).Filter(), u"ei"_s);
+
+  dialogs.answerMessageBox(forms::kYes);
+  taste = 27;
+  form->Datengrid_FilterKeyDown(0, 2, taste);
+  EXPECT_EQ(taste, 27);
+  for (const QString& spalte : {u"Namen"_s, u"Vorkommen"_s}) {
+    EXPECT_EQ(grid.Columns(spalte).Filter(), QString());
+    EXPECT_TRUE(grid.Columns(spalte).FilterShowDisabled());
+  }
+  ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+  EXPECT_EQ(dialogs.messageBoxes[1].prompt, u"Filterbearbeitung wirklich abbrechen?"_s);
+
+  // Any other key passes without a question.
+  taste = 65;
+  form->Datengrid_FilterKeyDown(0, 2, taste);
+  EXPECT_EQ(taste, 65);
+  EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 // The lexicon window as the program starts and ends it.
+#include "platform/controls/grid_view.h"
+#include "platform/controls/grid_paint_row.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/program.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
 #include "tests/wortschatz/lexikon_fixture.h"
 
+#include "database/datenbankmodul_50.h"
+#include "hostkit/lexicon.h"
+#include "platform/dao/engine.h"
+#include "tests/support/qt_printers.h"
+
 #include <QFile>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +26,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Fenster = lexikon_test::Lexikon;
+
+// The grid bound to other columns, as a person grid has them.
+void binden(controls::Grid& grid, const QString& abfrage) {
+  dao::Recordset zeilen = Datenbankmodul_50::aktuelleDatenbank.openRecordset(abfrage);
+  grid.setRecordset(zeilen);
+  zeilen.close();
+}
 
 TEST_F(Fenster, StartsThroughTheCommonStartUpWithTheTermsSortedByName) {
   std::unique_ptr<QSignalSpy> spy;
@@ -65,6 +82,9 @@ TEST_F(Fenster, StartsThroughTheCommonStartUpWithTheTermsSortedByName) {
   const QStringList begriffe = lexikon_test::Begriffe(*form);
   EXPECT_EQ(begriffe.size(), 20);
   EXPECT_EQ(begriffe.first(), u"a. St."_s);
+  // The list opens at its first term, not scrolled to the record stored first.
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.view().verticalScrollBar()->value(), 0);
   EXPECT_EQ(form->Coolbar->button(u"Satzzahl"_s).Text(), u"Datensätze: 20"_s);
   EXPECT_TRUE(form->Coolbar->button(u"Version"_s).Text().startsWith(u"Version "_s));
   EXPECT_EQ(form->Schluessel.size(), 8);
@@ -129,18 +149,148 @@ TEST_F(Fenster, CategoryNamesOfTheLetters) {
         << QString::fromUtf16(fall.buchstaben).toStdString();
 }
 
-TEST_F(Fenster, TheGridsGuardsAndDoubleClick) {
+TEST_F(Fenster, ADoubleClickShowsTheExplanationsTab) {
   Auswahl* form = starten();
   ASSERT_NE(form, nullptr);
-  bool abbrechen = false;
-  form->Datengrid_BeforeEdit(0, 1, 2, abbrechen);
-  EXPECT_TRUE(abbrechen);
-  abbrechen = false;
-  form->Datengrid_BeforeSort(0, u"[Namen] ASC"_s, abbrechen);
-  EXPECT_FALSE(abbrechen);
-  EXPECT_TRUE(dialogs.shown.isEmpty());
+  ASSERT_EQ(form->Tabulator->SelectedTab(), 1);
   form->Datengrid_DblClick(0);
   EXPECT_EQ(form->Tabulator->SelectedTab(), 2);
+}
+
+TEST_F(Fenster, ARowChangeCallsTheExplanationWithTheGridAndTheRow) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  std::vector<std::pair<controls::Grid*, int>> aufrufe;
+  form->Erlaeuterung_zeigen = [&](controls::Grid& grid, int zeile) { aufrufe.emplace_back(&grid, zeile); };
+  controls::Grid& grid = form->Datengrid[0];
+  grid.setRow(5);
+  grid.setRow(2);
+  using Aufruf = std::pair<controls::Grid*, int>;
+  EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{&grid, 5}, {&grid, 2}}));
+}
+
+TEST_F(Fenster, TheCategoryCellShowsTheNamesOfItsTrimmedLettersWithoutAccessKeyMarks) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  controls::Grid& grid = form->Datengrid[0];
+  const struct {
+    const char16_t* begriff;
+    const char16_t* gezeigt;
+  } kFaelle[] = {
+      {u"Amtmann", u"Behörden und Urkundensprache, alte Berufe"},
+      {u"Mayer", u"Diverse"},     // a lower-case letter
+      {u"Allerlei", u"Diverse"},  // a letter outside the table
+      {u"Quart", u""},
+      {u"Feldscher", u"alte Berufe, Krankheiten"},
+  };
+  for (const auto& fall : kFaelle) {
+    SCOPED_TRACE(QString::fromUtf16(fall.begriff).toStdString());
+    const int zeile = static_cast<int>(lexikon_test::Begriffe(*form).indexOf(QString::fromUtf16(fall.begriff))) + 1;
+    ASSERT_GT(zeile, 0);
+    std::vector<controls::GridCellLook> zellen(static_cast<size_t>(grid.Cols()));
+    controls::GridPaintRow zeilenobjekt(grid, zeile, zellen);
+    form->Datengrid_RowPaint(0, zeile, zeilenobjekt);
+    EXPECT_EQ(zellen[static_cast<size_t>(grid.GetCol(u"Vorkommen"_s) - 1)].text.value_or(u"(keiner)"_s), QString::fromUtf16(fall.gezeigt));
+  }
+}
+
+TEST_F(Fenster, AMissingTableEndsTheProgramWithTheRunTimeError) {
+  for (const QString& tabelle : {u"Begriff"_s, u"Quellen"_s, u"Quellen_DS"_s}) {
+    SCOPED_TRACE(tabelle.toStdString());
+    {
+      dao::Database lexikon = dao::engine().defaultWorkspace().openDatabase(kit.exchange + u"/Wortschatz.mdb"_s);
+      lexikon.deleteTableDef(tabelle);
+      lexikon.close();
+    }
+    beendet.clear();
+    dialogs.shown.clear();
+    dialogs.answerMessageBox(1);
+    // As the program runs its start: an error no handler catches ends it.
+    forms::dispatch([this] { starten(); });
+    EXPECT_EQ(beendet, std::vector<int>{forms::kUncaughtErrorStatus});
+    const Auswahl* form = forms::loadedForm<Auswahl>();
+    EXPECT_TRUE(form == nullptr || !form->isVisible());
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(tabelle)) << dialogs.shown.first().toStdString();
+    beenden();
+    hostkit::writeLexicon(kit);
+  }
+}
+
+TEST_F(Fenster, TheSortGuardOfPersonGrids) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  const QString programm_ini = kit.daten + u"/programm.ini"_s;
+  for (const QString& spalte : {u"[Gort]"_s, u"[SOrt]"_s, u"[status]"_s, u"[ORT]"_s, u"[Notiz]"_s}) {
+    SCOPED_TRACE(spalte.toStdString());
+    ASSERT_TRUE(os::iniWrite(programm_ini, u"Msgboxen"_s, u"Sortierung"_s, u"1"_s));
+    dialogs.messageBoxes.clear();
+    dialogs.answerMessageBox(forms::kOK, 0);
+    bool abbrechen = false;
+    form->Datengrid_BeforeSort(0, spalte + u" ASC"_s, abbrechen);
+    EXPECT_TRUE(abbrechen);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].prompt, Sprachemodul::Text_holen(454));
+    EXPECT_EQ(os::iniRead(programm_ini, u"Msgboxen"_s, u"Sortierung"_s, {}), u"0"_s);
+
+    // Told not to show it again: still cancelled, without a word.
+    dialogs.messageBoxes.clear();
+    abbrechen = false;
+    form->Datengrid_BeforeSort(0, spalte + u" DESC, [Namen] ASC"_s, abbrechen);
+    EXPECT_TRUE(abbrechen);
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+  }
+  // The names compare in their letter case; the term grid's own sort passes.
+  for (const QString& sortierung : {u"[Namen] ASC"_s, u"[gort] ASC"_s}) {
+    bool abbrechen = false;
+    form->Datengrid_BeforeSort(0, sortierung, abbrechen);
+    EXPECT_FALSE(abbrechen) << sortierung.toStdString();
+  }
+  EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+TEST_F(Fenster, HeaderBalloonsOfPersonGridsByColumnKey) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  controls::Grid& grid = form->Datengrid[0];
+  const struct {
+    const char16_t* schluessel;
+    const char16_t* titel;
+    const char16_t* text;
+  } kFaelle[] = {
+      {u"GIVN", u"Vornamen", u"der Personen"},
+      {u"TITL", u"Titel der Personen", u"Beispiel:\r\nGraf_von , Großherzog_von etc. ..."},
+      {u"ca2", u"Vorangestellte Ergänzung", u"zum Sterbedatum\r\n\r\nBeispiel:\r\nca. , ab , bis etc. "},
+      {u"Druck", u"Markierung", u"Markieren Sie hier Datensätze\r\n um diese zu Drucken."},
+      {u"Namen", u"des Gitters", u"eigener Text"},  // not a person grid's key: the grid's own
+  };
+  binden(grid, u"SELECT Counter AS GIVN, Namen AS TITL, Vorkommen AS ca2, Counter AS Druck, Namen FROM Begriff"_s);
+  for (const auto& fall : kFaelle) {
+    SCOPED_TRACE(QString::fromUtf16(fall.schluessel).toStdString());
+    QString text = u"eigener Text"_s, titel = u"des Gitters"_s;
+    bool zeigen = false;
+    int symbol = 0;
+    form->Datengrid_HeaderToolTip(0, grid.GetCol(QString::fromUtf16(fall.schluessel)), text, zeigen, titel, symbol);
+    EXPECT_EQ(titel, QString::fromUtf16(fall.titel));
+    EXPECT_EQ(text, QString::fromUtf16(fall.text));
+    EXPECT_TRUE(zeigen);
+    EXPECT_EQ(symbol, 1);
+  }
+}
+
+TEST_F(Fenster, EditsOnlyInAColumnKeyedDruck) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  controls::Grid& grid = form->Datengrid[0];
+  for (int spalte = 1; spalte <= grid.Cols(); ++spalte) {
+    bool abbrechen = false;
+    form->Datengrid_BeforeEdit(0, 1, spalte, abbrechen);
+    EXPECT_TRUE(abbrechen) << spalte;
+  }
+  binden(grid, u"SELECT Counter, Namen, Vorkommen AS Druck FROM Begriff"_s);
+  bool abbrechen = false;
+  form->Datengrid_BeforeEdit(0, 1, grid.GetCol(u"Druck"_s), abbrechen);
+  EXPECT_FALSE(abbrechen);
 }
 
 }  // namespace
