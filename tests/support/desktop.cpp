@@ -21,6 +21,16 @@ QString xdotool(const QStringList& arguments, int* status) {
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+bool programmStarten(QProcess& programm, const QString& pfad) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+  umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
+  programm.setProcessEnvironment(umgebung);
+  programm.setProcessChannelMode(QProcess::ForwardedChannels);
+  programm.start(pfad);
+  return programm.waitForStarted(10000);
+}
+
 bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden) {
   QElapsedTimer uhr;
   uhr.start();
@@ -81,25 +91,56 @@ void klicken(const QString& fenster, int x, int y) {
            u"click"_s, u"1"_s});
 }
 
+namespace {
+
+// The pixels of that rectangle of the window as the screen shows them; a null picture when
+// the server gives none.
+QImage ausschnitt(xcb_connection_t* verbindung, const QString& fenster, const QRect& bereich) {
+  QImage ergebnis;
+  xcb_get_image_reply_t* bild = xcb_get_image_reply(
+      verbindung,
+      xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), bereich.x(), bereich.y(),
+                    bereich.width(), bereich.height(), ~0u),
+      nullptr);
+  // 32 bits a pixel, as the virtual server keeps a depth of 24: blue, green, red, unused.
+  if (bild && bild->depth == 24 && xcb_get_image_data_length(bild) >= bereich.width() * bereich.height() * 4) {
+    ergebnis = QImage(bereich.size(), QImage::Format_RGB32);
+    const uint8_t* punkt = xcb_get_image_data(bild);
+    for (int y = 0; y < bereich.height(); ++y)
+      std::memcpy(ergebnis.scanLine(y), punkt + y * bereich.width() * 4, bereich.width() * 4);
+  }
+  std::free(bild);
+  return ergebnis;
+}
+
+}  // namespace
+
 int dunklePunkte(const QString& fenster, const QRect& bereich) {
   xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
   int dunkel = 0;
   if (!xcb_connection_has_error(verbindung)) {
-    xcb_get_image_reply_t* bild = xcb_get_image_reply(
-        verbindung,
-        xcb_get_image(verbindung, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster.toUInt(), bereich.x(), bereich.y(),
-                      bereich.width(), bereich.height(), ~0u),
-        nullptr);
-    // 32 bits a pixel, as the virtual server keeps a depth of 24.
-    if (bild && bild->depth == 24) {
-      const uint8_t* punkt = xcb_get_image_data(bild);
-      for (int i = 0; i + 3 < xcb_get_image_data_length(bild); i += 4)
-        dunkel += punkt[i] < 80 && punkt[i + 1] < 80 && punkt[i + 2] < 80;
-    }
-    std::free(bild);
+    const QImage bild = ausschnitt(verbindung, fenster, bereich);
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QRgb punkt = bild.pixel(x, y);
+        dunkel += qRed(punkt) < 80 && qGreen(punkt) < 80 && qBlue(punkt) < 80;
+      }
   }
   xcb_disconnect(verbindung);
   return dunkel;
+}
+
+QImage fensterbild(const QString& fenster) {
+  xcb_connection_t* verbindung = xcb_connect(nullptr, nullptr);
+  QImage bild;
+  if (!xcb_connection_has_error(verbindung)) {
+    xcb_get_geometry_reply_t* lage =
+        xcb_get_geometry_reply(verbindung, xcb_get_geometry(verbindung, fenster.toUInt()), nullptr);
+    if (lage) bild = ausschnitt(verbindung, fenster, QRect(0, 0, lage->width, lage->height));
+    std::free(lage);
+  }
+  xcb_disconnect(verbindung);
+  return bild;
 }
 
 QStringList seitendateien(const QString& wurzel) {

@@ -3,6 +3,7 @@
 // sends and for the pixels on the screen.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -13,6 +14,11 @@ namespace testing_support {
 
 // Runs xdotool; its standard output, trimmed.
 QString xdotool(const QStringList& arguments, int* status = nullptr);
+
+// Starts the program under the virtual X server as a user would, with German regional
+// settings; HOME and the settings store are those of the test (a TempTree points them into
+// its folder). Its output goes with the test's. False when it did not start.
+bool programmStarten(QProcess& programm, const QString& pfad);
 
 // Tries the condition until it holds, the time is up or the program is gone.
 bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden);
@@ -32,6 +38,9 @@ void klicken(const QString& fenster, int x, int y);
 // The pixels of that rectangle of the window that are dark (each channel below 80): text an
 // enabled control draws, where a disabled one draws light grey.
 int dunklePunkte(const QString& fenster, const QRect& bereich);
+
+// The whole window as the screen shows it; a null picture when it cannot be read.
+QImage fensterbild(const QString& fenster);
 
 // The log and shared-memory files anywhere below the folder.
 QStringList seitendateien(const QString& wurzel);
