@@ -18,9 +18,7 @@
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
 
-#include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -41,17 +39,6 @@ QString als_Zahl(double twips) {
   QLocale regional = QLocale::system();
   regional.setNumberOptions(QLocale::OmitGroupSeparator);
   return regional.toString(static_cast<double>(static_cast<float>(twips)), 'g', 7);
-}
-
-// Whether the window's top strip would lie on a screen, wide enough to grab it.
-bool erreichbar(double links, double oben, double breite) {
-  constexpr int kStreifenhoehe = 30, kStreifenbreite = 100;  // pixels
-  const QRect streifen(forms::pixelsX(links), forms::pixelsY(oben), forms::pixelsX(breite), kStreifenhoehe);
-  for (const QScreen* bildschirm : QGuiApplication::screens()) {
-    const QRect sichtbar = streifen.intersected(bildschirm->geometry());
-    if (sichtbar.height() == kStreifenhoehe && sichtbar.width() >= kStreifenbreite) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -167,17 +154,7 @@ void Auswahl::Form_Load() {
   setMousePointer(kDefault);
 }
 
-void Auswahl::Fenster_platzieren() {
-  const QString links = INI::Wert_lesen(Add_in_50::Inidatei, kFenster, kLinks, als_Zahl(Left()));
-  const QString oben = INI::Wert_lesen(Add_in_50::Inidatei, kFenster, kOben, als_Zahl(Top()));
-  bool linksGelesen = false, obenGelesen = false;
-  const double x = dao::Value(links).toDouble(&linksGelesen);
-  const double y = dao::Value(oben).toDouble(&obenGelesen);
-  // A position from another screen layout would put the window out of reach: it stays centred.
-  if (!linksGelesen || !obenGelesen || !erreichbar(x, y, Width())) return;
-  setLeft(x);
-  setTop(y);
-}
+void Auswahl::Fenster_platzieren() { Fenster::gespeicherte_Lage(*this, Add_in_50::Inidatei, als_Zahl); }
 
 void Auswahl::sevWizard_CancelClick() {
   // Nothing closes the databases under a long operation; the click is simply not taken.

@@ -2,6 +2,7 @@
 
 #include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
+#include "hostkit/language_icons.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/lexicon.h"
 #include "hostkit/programs_help.h"
@@ -94,6 +95,10 @@ HostFolders writeHostInstallation(const QString& root) {
   const HostFolders folders = hostFolders(root);
   writeProgramFolders(folders);
   writeLanguageTable(folders.programm + u"/language.mdb"_s);
+  // Beside the host's table, not in the data folder: the first start of the language editor
+  // copies it there.
+  writeUserLanguageTable(folders.programm + u"/language2.mdb"_s);
+  writeLanguageIcons(folders);
   writeHostDatabases(folders);
   writeEventIcons(folders);
   writeDataPathFile(folders);

@@ -33,8 +33,8 @@ void writeDataFolder(const HostFolders& folders, const QString& language = QStri
 // `Sippenarchiv`, section "GUID", value "Schluessel"); a new one for every kit.
 void writeInstallationIdentifier();
 
-// Everything above, "language.mdb" from the shipped catalogue, and the host's databases
-// (host_databases.h).
+// Everything above, "language.mdb" from the shipped catalogue, the user's "language2.mdb" and
+// the language icons in the host program folder, and the host's databases (host_databases.h).
 HostFolders writeHostInstallation(const QString& root);
 
 // The installation laid out at `original` (its databases closed), copied file by file to

@@ -4,6 +4,7 @@
 #include "platform/dao/error.h"
 
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -95,12 +96,37 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
 
 void writeLanguageTable(const QString& path) { writeLanguageTable(path, shippedCatalogue()); }
 
-void writeUserLanguageTable(const QString& path, const QStringList& languages) {
+void writeUserLanguageTable(const QString& path, const QStringList& languages,
+                            const std::vector<UserTranslation>& rows) {
   writeWhole(path, [&](dao::Database& db) {
     QList<dao::FieldDef> fields{{kCounter, dao::FieldType::Long}};
     for (const QString& language : languages) fields.append({language, dao::FieldType::Text, 255, true});
     appendTable(db, fields);
+    dao::Recordset table = db.openRecordset(kTable, dao::RecordsetType::Table);
+    for (const UserTranslation& row : rows) {
+      table.addNew();
+      table.setValue(kCounter, row.counter);
+      for (int i = 0; i < std::min<int>(row.texts.size(), languages.size()); ++i)
+        if (!row.texts[i].isNull()) table.setValue(languages[i], row.texts[i]);
+      table.update();
+    }
+    table.close();
   });
+}
+
+const std::vector<UserTranslation>& userTranslations() {
+  static const std::vector<UserTranslation> rows{
+      {516, {u"&Weida>"_s}},
+      {1180, {u"Sproch aussuachn"_s}},
+      {1182, {u"Sproch beorbadn"_s}},
+      {1184, {u"Sproch"_s}},
+      {1186, {u"Neie Sproch olegn"_s}},
+  };
+  return rows;
+}
+
+void writeUserLanguageTable(const QString& path) {
+  writeUserLanguageTable(path, {QString::fromUtf16(kUserLanguage)}, userTranslations());
 }
 
 }  // namespace hostkit

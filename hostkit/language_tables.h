@@ -19,8 +19,22 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
 // The same from the shipped catalogue.
 void writeLanguageTable(const QString& path);
 
-// Writes a user's translation table without rows: `Counter` with the index "Counter" and a
-// text field of 255 characters per language, replacing a file of that name.
-void writeUserLanguageTable(const QString& path, const QStringList& languages);
+// A row of a user's translation table: the text number and a text per language, in the
+// order of the languages (a null text is Null, a missing one too).
+struct UserTranslation {
+  int counter;
+  QStringList texts;
+};
+
+// Writes a user's translation table: `Counter` with the index "Counter" and a text field of
+// 255 characters per language, with the rows given, replacing a file of that name.
+void writeUserLanguageTable(const QString& path, const QStringList& languages,
+                            const std::vector<UserTranslation>& rows = {});
+
+// The language of the kit's user, with a few translations of the language editor's own texts.
+inline constexpr char16_t kUserLanguage[] = u"Bairisch";
+const std::vector<UserTranslation>& userTranslations();
+// The kit's translation table: the user's language and its translations.
+void writeUserLanguageTable(const QString& path);
 
 }  // namespace hostkit

@@ -60,6 +60,17 @@ const HelpPage kWizardHelp[] = {
      u"<p><a href=\"Willkommen.htm\">Zurück zur Übersicht</a></p>"},
 };
 
+// The language editor's help: one page, the topic its help button opens.
+const HelpPage kTranslateHelp[] = {
+    {u"Willkommen.htm", u"Sprache bearbeiten",
+     u"<p>Mit dem Übersetzungstool übersetzen Sie die Texte der Oberfläche in eine eigene Sprache.</p>"
+     u"<p>Wählen Sie auf der ersten Seite oben die Sprache, aus der Sie übersetzen, und unten Ihre "
+     u"eigene Sprache. <b>Neue Sprache anlegen</b> legt eine weitere eigene Sprache an; unter "
+     u"<b>Titel</b> ändern Sie den Namen der gewählten.</p>"
+     u"<p>Mit <b>Weiter</b> sehen Sie alle Einträge mit ihrer Übersetzung. Jede Übersetzung wird "
+     u"gespeichert, sobald Sie das Feld verlassen.</p>"},
+};
+
 QByteArray pageHtml(const HelpPage& page) {
   const QString title = QString::fromUtf16(page.title);
   return (u"<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>"_s + title +
@@ -122,6 +133,10 @@ void writeProgramHelp(const HostFolders& folders) {
   const QString help = folders.exchange + u"/Datenfusion.chm"_s;
   makeFolder(help);
   for (const HelpPage& page : kWizardHelp) writeFile(help + u'/' + QString::fromUtf16(page.file), pageHtml(page));
+  const QString translateHelp = folders.programm + u"/tools/translate.chm"_s;
+  makeFolder(translateHelp);
+  for (const HelpPage& page : kTranslateHelp)
+    writeFile(translateHelp + u'/' + QString::fromUtf16(page.file), pageHtml(page));
   const QString pictures = folders.programm + u"/bmp/prog"_s;
   makeFolder(pictures);
   writeGif(archivistPicture(), pictures + u"/archivar.gif"_s);

@@ -4,6 +4,7 @@
 #include "platform/dao/error_text.h"
 #include "platform/forms/picture.h"
 #include "platform/system/folders.h"
+#include "presentation/lesbares_bild.h"
 #include "runtime/add_in_50.h"
 
 #include <optional>
@@ -38,18 +39,6 @@ QString Typschluessel(const dao::Recordset& arten, QStringView suffix) {
   QString schluessel = QString::number(arten.value(u"Index"_s).toInt());
   schluessel.append(suffix).append(u".ICO");
   return schluessel;
-}
-
-// The picture of the file, found without regard to case; none when it is missing or is no
-// picture that can be read.
-std::optional<forms::Picture> lesbaresBild(const QString& pfad) {
-  const QString datei = os::findIgnoringCase(pfad);
-  if (datei.isEmpty()) return std::nullopt;
-  try {
-    return forms::LoadPicture(datei);
-  } catch (const os::Error&) {
-    return std::nullopt;
-  }
 }
 
 // The sign right-aligned in 10 characters (a longer one keeps its last 10), then the name.

@@ -52,10 +52,6 @@ Baumsuche Suche = [](const QString& wurzel, const QString& dateiname, bool einDa
   return os::findInTree(wurzel, dateiname, os::TreeSearch{.stayOnFileSystem = einDateisystem});
 };
 
-std::function<void(forms::Form&)> Fenster_normal_machen = [](forms::Form& fenster) {
-  fenster.setTopMost(false);
-};
-
 QString Datei_suchen(const QString& wurzel, const QString& dateiname) {
   const Sanduhr sanduhr;
   return Suche(os::hostPath(wurzel), dateiname, false);
@@ -82,7 +78,7 @@ QString fehlende_Datei_suchen(QString& pfad, const QString& bilderordner, bool& 
   if (gefunden.isEmpty()) gefunden = Suche(daten, dateiname, false);
   if (gefunden.isEmpty() && !still) {
     if (auto* aktiv = qobject_cast<forms::Form*>(QApplication::activeWindow()))
-      Fenster_normal_machen(*aktiv);
+      Fenster_oben_halten(*aktiv, 0, 0);
     // The user answers with the ordinary pointer.
     forms::Screen::setMousePointer(forms::Form::kDefault);
     const int antwort = Msgboxmodul::Meldung(

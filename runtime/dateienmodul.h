@@ -1,6 +1,6 @@
 #pragma once
-// File, folder and system services of the add-ins. Paths are joined and split at "/"; a "\"
-// in a path that comes from data is read as "/".
+// File, folder and system services of the add-ins, and keeping a window above the others.
+// Paths are joined and split at "/"; a "\" in a path that comes from data is read as "/".
 
 #include <QString>
 #include <QVariant>
@@ -98,8 +98,11 @@ using Baumsuche = std::function<QString(const QString& wurzel, const QString& da
 extern Baumsuche Suche;
 // The mount table that the optical drive and the search of every file system read.
 extern QString Mounttabelle;
-// How the active window is made a normal one before the question; the forms layer's
-// top-most state until the window routine joins this module.
-extern std::function<void(forms::Form& fenster)> Fenster_normal_machen;
+
+// Mode -1 keeps the window above all normal windows, mode 0 makes it a normal window again;
+// its position and size stay. An activation flag of -1 activates the window as well, any
+// other flag leaves the activation as it was. True once done; any other mode gives false and
+// changes nothing.
+bool Fenster_oben_halten(forms::Form& form, qint16 modus, int aktivieren);
 
 }  // namespace Dateienmodul

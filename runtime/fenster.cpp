@@ -1,12 +1,16 @@
 #include "runtime/fenster.h"
 
+#include "platform/dao/value.h"
 #include "platform/forms/app.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/screen.h"
 #include "runtime/add_in_50.h"
+#include "runtime/ini.h"
 #include "runtime/msgboxmodul.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +19,22 @@ namespace Fenster {
 namespace {
 
 const QString kHauptfenster = u"Container"_s;
+
+// The settings of a program's main window.
+const QString kFenster = u"Fenster"_s;
+const QString kLinks = u"Links"_s;
+const QString kOben = u"Top"_s;
+
+// Whether the window's title strip would lie on a screen, wide enough to grab it.
+bool erreichbar(double links, double oben, double breite) {
+  constexpr int kStreifenhoehe = 30, kStreifenbreite = 100;  // pixels
+  const QRect streifen(forms::pixelsX(links), forms::pixelsY(oben), forms::pixelsX(breite), kStreifenhoehe);
+  for (const QScreen* bildschirm : QGuiApplication::screens()) {
+    const QRect sichtbar = streifen.intersected(bildschirm->geometry());
+    if (sichtbar.height() == kStreifenhoehe && sichtbar.width() >= kStreifenbreite) return true;
+  }
+  return false;
+}
 
 // The host's record forms, asked to save before they close.
 const QStringList kDatensatzformen{
@@ -39,6 +59,17 @@ void zentrieren(forms::Form& form) {
   form.setMousePointer(forms::Form::kHourglass);
   form.setLeft((forms::Screen::Width() - form.Width()) / 2);
   form.setTop((forms::Screen::Height() - form.Height()) / 2);
+}
+
+void gespeicherte_Lage(forms::Form& form, const QString& inidatei, QString (*als_Text)(double twips)) {
+  const QString links = INI::Wert_lesen(inidatei, kFenster, kLinks, als_Text(form.Left()));
+  const QString oben = INI::Wert_lesen(inidatei, kFenster, kOben, als_Text(form.Top()));
+  bool linksGelesen = false, obenGelesen = false;
+  const double x = dao::Value(links).toDouble(&linksGelesen);
+  const double y = dao::Value(oben).toDouble(&obenGelesen);
+  if (!linksGelesen || !obenGelesen || !erreichbar(x, y, form.Width())) return;
+  form.setLeft(x);
+  form.setTop(y);
 }
 
 void alle_Fenster_schliessen(const QString& offen_lassen) {

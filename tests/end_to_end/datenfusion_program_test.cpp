@@ -51,13 +51,7 @@ class Lauf {
     ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
     const QString ziel = kit.daten + u'/' + hostkit::kTargetSampleName.toString();
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
-    wizard.setProcessEnvironment(umgebung);  // HOME and the settings store point into the tree
-    wizard.setProcessChannelMode(QProcess::ForwardedChannels);
-    wizard.start(programm);
-    ASSERT_TRUE(wizard.waitForStarted(10000));
+    ASSERT_TRUE(programmStarten(wizard, programm));  // HOME and the settings store point into the tree
 
     fenster = fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
     ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,42 @@ TEST_F(Installation, UserLanguageTableHasALanguageFieldEach) {
   EXPECT_EQ(table.fields()[2].name, u"Schwäbisch"_s);
   EXPECT_EQ(table.fields()[2].size, 255);
   EXPECT_TRUE(table.hasIndex(u"Counter"_s));
+}
+
+// What the language editor finds: the user's table beside the host's (its first start copies
+// it into the data folder), an icon per language, and its help.
+TEST_F(Installation, TheLanguageEditorsTableIconsAndHelp) {
+  const hostkit::HostFolders folders = hostkit::writeHostInstallation(tree.file(u"kit"_s));
+  EXPECT_FALSE(QFile::exists(folders.daten + u"/language2.mdb"_s));
+  {
+    dao::Database db = dao::engine().defaultWorkspace().openDatabase(folders.programm + u"/language2.mdb"_s);
+    const QString sprache = QString::fromUtf16(hostkit::kUserLanguage);
+    const QList<dao::FieldDef> fields = db.tableDef(u"Languages"_s).fields();
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[1].name, sprache);
+    dao::Recordset rows = db.openRecordset(u"SELECT Counter, "_s + sprache + u" FROM Languages ORDER BY Counter"_s);
+    int n = 0;
+    for (const hostkit::UserTranslation& row : hostkit::userTranslations()) {
+      ASSERT_FALSE(rows.eof());
+      EXPECT_EQ(rows.value(0).toInt(), row.counter);
+      EXPECT_EQ(rows.value(1).toString(), row.texts.first());
+      rows.moveNext();
+      ++n;
+    }
+    EXPECT_TRUE(rows.eof());
+    EXPECT_GE(n, 3);
+    rows.close();
+    db.close();
+  }
+  const QStringList icons = QDir(folders.programm + u"/bmp/Sprachen"_s).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(icons, (QStringList{u"DEUTSCH.ICO"_s, u"ENGLISH.ICO"_s, u"bairisch.ico"_s}));
+  for (const QString& icon : icons) {
+    QImage picture(folders.programm + u"/bmp/Sprachen/"_s + icon, "ico");
+    EXPECT_EQ(picture.size(), QSize(16, 16)) << icon.toStdString();
+  }
+  QFile welcome(folders.programm + u"/tools/translate.chm/Willkommen.htm"_s);
+  ASSERT_TRUE(welcome.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(welcome.readAll().contains("Neue Sprache anlegen"));
 }
 
 TEST_F(Installation, CopiesOnlyTheProgramsThatWereBuilt) {

@@ -21,6 +21,16 @@ QString xdotool(const QStringList& arguments, int* status) {
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+bool programmStarten(QProcess& programm, const QString& pfad) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+  umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
+  programm.setProcessEnvironment(umgebung);
+  programm.setProcessChannelMode(QProcess::ForwardedChannels);
+  programm.start(pfad);
+  return programm.waitForStarted(10000);
+}
+
 bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden) {
   QElapsedTimer uhr;
   uhr.start();

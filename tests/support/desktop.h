@@ -15,6 +15,11 @@ namespace testing_support {
 // Runs xdotool; its standard output, trimmed.
 QString xdotool(const QStringList& arguments, int* status = nullptr);
 
+// Starts the program under the virtual X server as a user would, with German regional
+// settings; HOME and the settings store are those of the test (a TempTree points them into
+// its folder). Its output goes with the test's. False when it did not start.
+bool programmStarten(QProcess& programm, const QString& pfad);
+
 // Tries the condition until it holds, the time is up or the program is gone.
 bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int millisekunden);
 
