@@ -92,9 +92,13 @@ QString Personenname(Datenbankmodul_50::Hostdatenbank& stand, const dao::Value& 
   person.setIndex(u"Counter"_s);
   person.seek(u"="_s, {Person_counter});
   if (person.noMatch()) return u"?"_s;
-  QString zeile = getrimmt(person, u"listentext"_s);
+  return Personenzeile(person, GEbtot);
+}
+
+QString Personenzeile(const dao::Recordset& Person, qint16 GEbtot) {
+  QString zeile = getrimmt(Person, u"listentext"_s);
   if (GEbtot == -1)
-    zeile += Datumsteil(person, u" *", u"ca1"_s, u"GDatum"_s) + Datumsteil(person, u" +", u"ca2"_s, u"SDatum"_s);
+    zeile += Datumsteil(Person, u" *", u"ca1"_s, u"GDatum"_s) + Datumsteil(Person, u" +", u"ca2"_s, u"SDatum"_s);
   return zeile;
 }
 

@@ -21,6 +21,10 @@ QString Personenname_bilden(const dao::Recordset& Person, qint16 Nachname_zuerst
 // Prefix and given names of the person row.
 QString Vornamen_mit_Praefix(const dao::Recordset& Person);
 
+// The stored list line of the person row the recordset stands on, a pending edit's values
+// included; GEbtot -1 as for Personenname below. A Null field counts as an empty text.
+QString Personenzeile(const dao::Recordset& Person, qint16 GEbtot);
+
 // The stored list line of the person with that key in a host database's handles (the module
 // state's unless another set is named). A key of any type the engine compares with a key; one
 // that finds no row (0, Null, "", "abc") gives "?". A Null field counts as an empty text.

@@ -14,7 +14,8 @@
 // (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
 // the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp),
 // the scan of the linked data as the window shows it (auswahl_datenermittlung.cpp), the
-// summary and the transfer of page 4 (auswahl_uebertragung.cpp).
+// summary and the transfer of page 4 (auswahl_uebertragung.cpp), the merges and their conflict
+// report (auswahl_verschmelzen.cpp).
 
 #include "datenfusion/austausch.h"
 #include "platform/controls/button_bar.h"
@@ -116,14 +117,19 @@ class Auswahl : public forms::Form {
   std::function<void()> sevWizard_FinishClick;  // the transfer
 
   // The merges of the transfer, one per kind: the source row, and the target recordset on
-  // the row it is merged into, in edit with its merge status set. Until they are filled a
-  // merged record keeps its own fields.
+  // the row it is merged into, in edit with its merge status set; each leaves its report in
+  // Fehlertext and stores it through fehlerspeichern.
   using Verschmelzroutine = std::function<void(const dao::Recordset& quelle, dao::Recordset& ziel)>;
   Verschmelzroutine verschmelze_Daten, verschmelze_Ereignisse, verschmelze_Namen, verschmelze_Orte,
       verschmelze_Dokumente, verschmelze_Adressen, verschmelze_Bilder, verschmelze_Notizen,
       verschmelze_Stichwoerter;
 
   // --- Operations ---
+
+  // Stores a conflict report holding a line as a marked keyword of the target attached to
+  // the merged record (kind letter Art); the source row is not used.
+  void fehlerspeichern(const QString& Fehlertext, const dao::Recordset& quelle, const dao::Recordset& ziel,
+                       const QString& Art);
 
   // Opens the host's current database as the source, or the sample database when there is
   // none, once at the start; from then on the database layer's state means the source.
@@ -244,6 +250,7 @@ class Auswahl : public forms::Form {
   // False, with the user told, when the copy failed.
   bool Sicherungskopie();
   void Uebertragung_verbinden();  // the summary and the transfer of page 4
+  void Verschmelzung_verbinden();  // the nine merges
   void Zusammenfassung_zeigen();
   void Uebertragung_starten();
   void Protokoll_schreiben(const QString& text);  // redrawn, events let through

@@ -270,7 +270,8 @@ void Auswahl::Neue_DB_Click() {
 }
 
 void Auswahl::Coolbar_Datengrid_ButtonClick(int index, const QString& key) {
-  if (index == 3 && key == kKopie) Sicherungskopie();
+  // A copy reopens the target, which must not happen under a running transfer.
+  if (index == 3 && key == kKopie && !Busy()) Sicherungskopie();
 }
 
 bool Auswahl::Sicherungskopie() {

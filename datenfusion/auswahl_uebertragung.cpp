@@ -39,6 +39,7 @@ int Meldung(const QString& text, int stil) { return Msgboxmodul::Meldung(text, s
 void Auswahl::Uebertragung_verbinden() {
   Einstellungen_zeigen = [this] { Zusammenfassung_zeigen(); };
   sevWizard_FinishClick = [this] { Uebertragung_starten(); };
+  for (int j = 0; j < 2; ++j) Status[j].setMaxLength(Uebertragung::kStatuslaenge);
 }
 
 void Auswahl::Zusammenfassung_zeigen() {

@@ -66,6 +66,7 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Bearbeitung_verbinden();
   Datenermittlung_verbinden();
   Uebertragung_verbinden();
+  Verschmelzung_verbinden();
 }
 
 void Auswahl::Ereignisse_verbinden() {

@@ -24,15 +24,6 @@ using Datensatzarten::Art;
 const QString kCounter = u"Counter"_s;
 const QString kStatus = u"Status"_s;
 
-// A link field of a carried-over record and the kind it refers to. A field rewritten only when
-// set keeps its copied value when the source holds 0 or nothing.
-struct Verweisfeld {
-  char16_t tabelle;
-  const char16_t* feld;
-  char16_t art;
-  bool nur_wenn_gesetzt;
-};
-
 // The field passes, in the order they run within their table.
 constexpr Verweisfeld kVerweisfelder[] = {
     {u'D', u"Ort", u'O', false},      {u'D', u"GOrt", u'O', false},     {u'D', u"SOrt", u'O', false},
@@ -386,6 +377,9 @@ class Lauf {
 };
 
 }  // namespace
+
+std::span<const Verweisfeld> Verweisfelder() { return kVerweisfelder; }
+std::span<const Verweisfeld> Elternfelder() { return kEltern; }
 
 QString Protokollzeile(const QString& protokoll, const QString& zeile) { return protokoll + u"\r\n"_s + zeile; }
 

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 
 class Austausch;
 
@@ -48,5 +49,18 @@ QString abgeschlossen(const QString& protokoll);
 // The target key of a source link value of the kind in that slot: 0 for 0, Null, a value that
 // is negative, not whole or beyond the map's bound, and for a record not carried over.
 qint64 Zielschluessel(const Austausch& austausch, int fach, const dao::Value& wert);
+
+// A link field of a carried-over record and the kind it refers to. A field rewritten only when
+// set keeps its copied value when the source holds 0 or nothing.
+struct Verweisfeld {
+  char16_t tabelle;
+  const char16_t* feld;
+  char16_t art;
+  bool nur_wenn_gesetzt;
+};
+// The link fields that the field passes rewrite in created records, and the parents, which
+// the parents pass also fills where a merged person has none.
+std::span<const Verweisfeld> Verweisfelder();
+std::span<const Verweisfeld> Elternfelder();
 
 }  // namespace Uebertragung

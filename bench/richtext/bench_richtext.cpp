@@ -1,12 +1,22 @@
 // The rich-text layer on memo-sized work: reading and writing a memo of 1 MB, inserting plain
 // text at its end as a merge does, and filling the 13 placeholders of a 2 KB template as the
-// lexicon does. No library on these machines reads and writes this form, so there is no raw
-// side to compare with: it prints "time <name>: <median ms>" only.
+// lexicon does. No library on these machines reads and writes this form, so these print
+// "time <name>: <median ms>" only. Showing a document of 1 MB in a box is compared with
+// putting the same paragraphs into a QTextEdit through QTextCursor ("ratio show"), and
+// setting bold over half of it is timed with the view following.
 #include "bench/support/median_reporter.h"
+#include "bench/support/window_bench.h"
+#include "platform/controls/rich_text_box.h"
+#include "platform/forms/form.h"
 #include "platform/richtext/reader.h"
 #include "platform/richtext/text.h"
 #include "platform/richtext/writer.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -101,9 +111,163 @@ void templateFill(benchmark::State& state) {
   }
 }
 
+// About 1 MB of text in paragraphs of runs in three fonts, bold, italic and coloured, every
+// fifth paragraph centred and every seventh bulleted.
+richtext::Document shownDocument() {
+  richtext::Document d;
+  const int fonts[] = {d.addFont("swiss", 0, u"Arial"_s), d.addFont("roman", 0, u"Times New Roman"_s),
+                       d.addFont("modern", 0, u"Courier New"_s)};
+  const int colours[] = {0, d.addColor(0, 0, 255), d.addColor(160, 0, 0)};
+  const QString words[] = {u"Geboren am 3. M\u00e4rz 1851 in K\u00f6ln, "_s, u"getauft in der Kirche St. Aposteln "_s,
+                           u"als Sohn des Johann Stra\u00dfe und der Anna Maria M\u00fcller, "_s,
+                           u"Paten waren der Oheim und die Base aus Deutz. "_s};
+  d.paragraphs.clear();
+  qsizetype size = 0;
+  for (int n = 0; size < (1 << 20); ++n) {
+    richtext::Paragraph p;
+    if (n % 5 == 0) p.format.alignment = richtext::Alignment::Centre;
+    if (n % 7 == 0) {
+      p.format.bullet = true;
+      p.format.bulletIndent = 360;
+    }
+    for (int r = 0; r < 6; ++r) {
+      richtext::CharFormat f;
+      f.font = fonts[(n + r) % 3];
+      f.halfPoints = 20 + 4 * (r % 2);
+      f.bold = r % 3 == 1;
+      f.italic = r % 4 == 2;
+      f.color = colours[(n + r) % 3];
+      p.inlines.append(richtext::Run{f, words[(n + r) % 4]});
+      size += words[(n + r) % 4].size();
+    }
+    p.markFormat = std::get<richtext::Run>(p.inlines.back()).format;
+    d.paragraphs.append(p);
+  }
+  return d;
+}
+
+const richtext::Document& largeDocument() {
+  static const richtext::Document d = shownDocument();
+  return d;
+}
+
+// A box filling a window of 800 by 600 pixels, shown, as the user would see the text.
+struct ShownBox {
+  ShownBox() {
+    form.Move(0, 0, 12000, 9000);
+    box.Move(0, 0, 12000, 9000);
+    form.show();
+  }
+  // Lays the whole document out, as scrolling to its end would.
+  void layOut() {
+    benchmark::DoNotOptimize(dynamic_cast<QTextEdit*>(box.content())->document()->documentLayout()->documentSize());
+  }
+  forms::Form form{u"Auswahl"_s};
+  controls::RichTextBox box{form, u"Textfeld"_s};
+};
+
+void show1mb(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ShownBox shown;
+    state.ResumeTiming();
+    shown.box.setDocument(largeDocument());
+    shown.layOut();
+  }
+}
+
+// The same paragraphs and formats, made for Qt before the clock runs, as a program keeping
+// its text in Qt's formats would have them.
+struct QtParagraph {
+  QTextBlockFormat block;
+  QTextCharFormat mark;
+  bool bullet = false;
+  QList<std::pair<QString, QTextCharFormat>> runs;
+};
+
+QList<QtParagraph> qtParagraphs() {
+  const richtext::Document& d = largeDocument();
+  QList<QtParagraph> result;
+  for (const richtext::Paragraph& p : d.paragraphs) {
+    QtParagraph made;
+    const auto format = [&](const richtext::CharFormat& f) {
+      QTextCharFormat c;
+      c.setFontFamilies({d.font(f.font)->name});
+      c.setFontPointSize(f.halfPoints / 2.0);
+      c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+      c.setFontItalic(f.italic);
+      if (f.color > 0) c.setForeground(QColor(d.colors[f.color].red.value_or(0), d.colors[f.color].green.value_or(0),
+                                              d.colors[f.color].blue.value_or(0)));
+      return c;
+    };
+    made.block.setAlignment(p.format.alignment == richtext::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    made.bullet = p.format.bullet;
+    if (made.bullet) made.block.setLeftMargin(24);
+    made.mark = format(p.markFormat);
+    for (const richtext::Inline& item : p.inlines) {
+      const auto& run = std::get<richtext::Run>(item);
+      made.runs.append({run.text, format(run.format)});
+    }
+    result.append(made);
+  }
+  return result;
+}
+
+void show1mbQt(benchmark::State& state) {
+  static const QList<QtParagraph> paragraphs = qtParagraphs();
+  QTextListFormat bullets;
+  bullets.setStyle(QTextListFormat::ListDisc);
+  bullets.setIndent(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTextEdit edit;
+    edit.setUndoRedoEnabled(false);
+    edit.resize(800, 600);
+    edit.show();
+    state.ResumeTiming();
+    QTextCursor cursor(edit.document());
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+      const QtParagraph& p = paragraphs[i];
+      if (i == 0) {
+        cursor.setBlockFormat(p.block);
+        cursor.setBlockCharFormat(p.mark);
+      } else {
+        cursor.insertBlock(p.block, p.mark);
+      }
+      if (p.bullet) cursor.createList(bullets);
+      for (const auto& [text, format] : p.runs) cursor.insertText(text, format);
+    }
+    cursor.endEditBlock();
+    benchmark::DoNotOptimize(edit.document()->documentLayout()->documentSize());
+  }
+}
+
+void formatHalf1mb(benchmark::State& state) {
+  ShownBox shown;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.box.setDocument(largeDocument());
+    shown.box.setSelStart(0);
+    shown.box.setSelLength(static_cast<int>(shown.box.Text().size() / 2));
+    shown.layOut();
+    state.ResumeTiming();
+    shown.box.setSelBold(true);
+    shown.layOut();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench_support::useOffscreenPlatform();
+  QApplication app(argc, argv);
+  // The measurements of the ratio alternate, so that both meet the same load of the machine.
+  for (int round = 0; round < kRounds; ++round) {
+    benchmark::RegisterBenchmark("show_1mb", show1mb)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("show_1mb_qt", show1mbQt)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("format_half_1mb", formatHalf1mb)->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
   for (int round = 0; round < kRounds; ++round) {
     benchmark::RegisterBenchmark("read_1mb", read1mb)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("write_1mb", write1mb)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -114,6 +278,7 @@ int main(int argc, char** argv) {
   bench_support::MedianReporter collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
+  std::printf("ratio show: %.2f\n", collector.ratio("show_1mb", "show_1mb_qt"));
   for (const auto& [name, times] : collector.times) std::printf("time %s: %.3f\n", name.c_str(), collector.median(name));
   return 0;
 }

@@ -25,6 +25,7 @@ RichTextBox::RichTextBox(forms::Parent parent, const QString& name, int index)
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(1, 1, 1, 1);
   setWidget(box);
+  setContent(new richtext::View);
 }
 
 QString RichTextBox::ToolTipText() const { return widget()->toolTip(); }
@@ -37,11 +38,36 @@ void RichTextBox::setToolTipText(const QString& text) {
 void RichTextBox::setContent(QWidget* view) {
   delete content_;
   content_ = view;
+  view_ = dynamic_cast<richtext::View*>(view);
   if (!view) return;
   view->setParent(widget());
   view->setToolTip(widget()->toolTip());
   widget()->layout()->addWidget(view);
+  if (view_) {
+    view_->setFrameStyle(QFrame::NoFrame);
+    view_->setLocked(locked_);
+    view_->display(document_);
+    view_->select(selStart_, selLength_);
+    view_->selected = [this](int start, int length) { select(start, length); };
+    view_->edited = [this](int start, int length, const QString& text) { editByUser(start, length, text); };
+  }
   view->show();
+}
+
+void RichTextBox::setLocked(bool locked) {
+  locked_ = locked;
+  if (view_) view_->setLocked(locked);
+}
+
+void RichTextBox::editByUser(int start, int length, const QString& text) {
+  const values::TextSelection replaced = values::textSelection(plainText(), start, length);
+  if (replaced.start != selStart_ || replaced.length != selLength_) {
+    // The part replaced is no selection of its own: the edit moves the selection once.
+    pendingFormat_.reset();
+    selStart_ = replaced.start;
+    selLength_ = replaced.length;
+  }
+  setSelText(text);
 }
 
 QString RichTextBox::Text() const { return plainText(); }
@@ -61,6 +87,7 @@ void RichTextBox::setDocument(richtext::Document document) {
 void RichTextBox::documentChanged() {
   text_.reset();
   pendingFormat_.reset();
+  if (view_) view_->display(document_);
 }
 
 const QString& RichTextBox::plainText() const {
@@ -74,6 +101,7 @@ void RichTextBox::select(int start, int length, bool newText) {
   pendingFormat_.reset();
   selStart_ = selection.start;
   selLength_ = selection.length;
+  if (view_) view_->select(selStart_, selLength_);
   SelChange();
 }
 

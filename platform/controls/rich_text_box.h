@@ -1,6 +1,7 @@
 #pragma once
 // The rich-text box ("RichTextBox"): a box with a tooltip that holds a rich-text document and
-// shows the view its content layer puts into it; until then it is an empty white box.
+// shows it in a view (richtext::View), which takes the user's selections and edits into the
+// document and follows every change of it.
 // Positions (SelStart, SelLength, Find) count the characters of Text, CR LF two.
 
 #include "platform/dao/value.h"
@@ -9,6 +10,7 @@
 #include "platform/richtext/document.h"
 #include "platform/richtext/formatting.h"
 #include "platform/richtext/text.h"
+#include "platform/richtext/view.h"
 
 #include <functional>
 #include <optional>
@@ -23,6 +25,7 @@ class RichTextBox : public forms::Control {
   Q_PROPERTY(int SelStart READ SelStart WRITE setSelStart)
   Q_PROPERTY(int SelLength READ SelLength WRITE setSelLength)
   Q_PROPERTY(QString SelText READ SelText WRITE setSelText)
+  Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
 
  public:
   RichTextBox(forms::Parent parent, const QString& name, int index = -1);
@@ -48,6 +51,10 @@ class RichTextBox : public forms::Control {
   // after it.
   QString SelText() const;
   void setSelText(const QString& text);
+
+  // Locked: the user selects and copies but does not edit.
+  bool Locked() const { return locked_; }
+  void setLocked(bool locked);
 
   // The first occurrence from start (-1: the insertion point) to end (-1: the end) with the
   // options richtext::kWholeWord and kMatchCase, which becomes the selection; -1 when none.
@@ -94,7 +101,8 @@ class RichTextBox : public forms::Control {
   const richtext::Document& document() const { return document_; }
   void setDocument(richtext::Document document);
 
-  // Fills the box with the view, which the box then owns; a former view is destroyed.
+  // Fills the box with a view, which the box then owns; a former view is destroyed. A
+  // richtext::View shows the document; the box is made with one.
   void setContent(QWidget* view);
   QWidget* content() const { return content_; }
 
@@ -106,8 +114,12 @@ class RichTextBox : public forms::Control {
   void formatCharacters(const std::function<void(richtext::CharFormat&)>& change);
   void formatParagraphs(const std::function<void(richtext::ParagraphFormat&)>& change);
   void documentChanged();
+  // The user's edit in the view: the part of Text replaced as SelText replaces the selection.
+  void editByUser(int start, int length, const QString& text);
 
   QWidget* content_ = nullptr;
+  richtext::View* view_ = nullptr;  // content_ when it is one
+  bool locked_ = false;
   richtext::Document document_ = richtext::emptyDocument();
   mutable std::optional<QString> text_;  // Text of document_, made when asked for
   int selStart_ = 0;

@@ -388,10 +388,13 @@ class Reader {
         int high = p + 2 < end ? tokens::hexValue(p[2]) : -1;
         int low = p + 3 < end ? tokens::hexValue(p[3]) : -1;
         bool hex = p + 1 < end && p[1] == '\'' && high >= 0 && low >= 0;
+        // "\\", "\{" and "\}" stand for the character itself, in a name as in the text.
+        bool escaped = p + 1 < end && (p[1] == '\\' || p[1] == '{' || p[1] == '}');
+        const char literal = escaped ? p[1] : '\0';
         p += hex ? 4 : 2;
-        if (!hex || done) continue;
+        if ((!hex && !escaped) || done) continue;
         if (nameSkip > 0) { --nameSkip; continue; }
-        nameBytes += static_cast<char>(high * 16 + low);
+        nameBytes += hex ? static_cast<char>(high * 16 + low) : literal;
         open = true;
         continue;
       }

@@ -36,6 +36,8 @@ constexpr std::array kWordings{
                  u"Invalid property value"},
     ErrorWording{kPropertyReadOnly, u"Eigenschaft ist schreibgeschützt",
                  u"Property is read-only"},
+    ErrorWording{kCannotCreateObject, u"Die Komponente kann das Objekt nicht erstellen",
+                 u"The component cannot create the object"},
     ErrorWording{kNoSuchProperty, u"Objekt unterstützt diese Eigenschaft oder Methode nicht",
                  u"Object doesn't support this property or method"},
     ErrorWording{kInvalidPicture, u"Ungültiges Bild", u"Invalid picture"},

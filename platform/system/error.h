@@ -25,6 +25,7 @@ enum ErrorNumber : int {
   kAlreadyLoaded = 360,
   kInvalidPropertyValue = 380,
   kPropertyReadOnly = 383,
+  kCannotCreateObject = 429,
   kNoSuchProperty = 438,
   kInvalidPicture = 481,
   kCancelled = 32755,

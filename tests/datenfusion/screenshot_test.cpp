@@ -3,6 +3,7 @@
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/datensatzarten.h"
 #include "hostkit/target_sample.h"
+#include "runtime/sprachemodul.h"
 #include "runtime/steuerelementarten.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/hostkit/design_text_scan.h"
@@ -208,6 +209,38 @@ TEST_F(Screenshot, TheLinkedDataPageDuringAndAfterTheScan) {
   ASSERT_FALSE(danach.isNull());
   const QRect zeilen = testing_support::areaOf(*ereignisse.view().viewport(), form, danach);
   EXPECT_GT(testing_support::pixelsDifferingFrom(danach, zeilen, Qt::white), 0);
+}
+
+// Page 4 after a transfer: the summary with its bold kind labels, the status boxes, the
+// protocol with every phase line completed and the progress bar full.
+TEST_F(Screenshot, TheSummaryPageAfterATransfer) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  Ziel_waehlen(form);
+  ASSERT_TRUE(form.Zieldatenbank.isValid());
+  dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;
+  quelle.execute(u"UPDATE Daten SET Druck = True WHERE Counter <= 5"_s);
+  quelle.execute(u"UPDATE Ort SET Druck = True WHERE Counter <= 3"_s);
+  form.Zuordnung.setzen(1, 1, -1);
+  form.sevWizard->setCurrentPage(4);
+  dialogs.answerMessageBox(forms::kNo);
+  dialogs.answerMessageBox(forms::kOK);
+  form.sevWizard->FinishClick();
+  const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page4_done"_s);
+  ASSERT_FALSE(bild.isNull());
+
+  controls::Grid& summe = form.DBInfogrid[1];
+  ASSERT_GT(summe.Rows(), 1);
+  for (int r = 1; r <= summe.Rows(); ++r) EXPECT_TRUE(summe.CellFlag(r, summe.GetCol(u"info"_s))) << r;
+  EXPECT_TRUE(form.Status[1].Enabled());
+  EXPECT_EQ(form.Fortschritt[1].Value(), form.Fortschritt[1].Max());
+  EXPECT_TRUE(form.Protokoll->Text().endsWith(Sprachemodul::Text_holen(10)));
+  // The bar shows its fill from end to end.
+  const QRect balken = testing_support::areaOf(*form.Fortschritt[1].widget(), form, bild);
+  const QRect rechts(balken.right() - balken.width() / 10, balken.top() + balken.height() / 4, balken.width() / 20,
+                     balken.height() / 2);
+  const QRect links(balken.left() + balken.width() / 20, rechts.top(), rechts.width(), rechts.height());
+  EXPECT_EQ(bild.pixelColor(rechts.center()), bild.pixelColor(links.center()));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ std::vector<qint64> Eintraege(const Zuordnungstabelle& karte) {
 }
 
 const dao::Value ja = true;
+const dao::Value kein;  // Null
 
 class Uebertragung_ohne_Fenster : public Austauschfixture {
  protected:
@@ -109,6 +110,57 @@ class Uebertragung_ohne_Fenster : public Austauschfixture {
     austausch.Zuordnung.setzen(1, 4, -17);  // person 4 is merged into target person 17
   }
 
+  // Beside the family, a record of every other kind, one of each merged into the target, and
+  // link rows the target already holds in another form.
+  void jede_Art() {
+    q(u"Daten"_s, {{u"Counter"_s, 5}, {u"Druck"_s, ja}, {u"SURN"_s, u"F\u00fcnf Q"_s}});
+    q(u"Daten"_s, {{u"Counter"_s, 6}, {u"Druck"_s, ja}, {u"SURN"_s, u"Sechs"_s}});
+    q(u"Daten"_s, {{u"Counter"_s, 7}, {u"Druck"_s, ja}, {u"SURN"_s, u"Sieben"_s}, {u"Vater"_s, 4}, {u"Mutter"_s, 3},
+                   {u"Bild"_s, 1}});
+    q(u"Daten_DS"_s, {{u"Art"_s, u"E"_s}, {u"Quelle"_s, 4}, {u"Ziel"_s, 5}});
+    neu(Z(), u"Daten_DS"_s, {{u"Art"_s, u"E"_s}, {u"Quelle"_s, 5}, {u"Ziel"_s, 17}});
+    q(u"Ereignis"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}});
+    neu(Z(), u"Ereignis"_s, {{u"Counter"_s, 8}});
+    q(u"Ereignis_DS"_s, {{u"Quelle"_s, 4}, {u"Ziel"_s, 3}, {u"Ursprung"_s, u"D"_s}});
+    neu(Z(), u"Ereignis_DS"_s, {{u"Quelle"_s, 17}, {u"Ziel"_s, 8}, {u"Ursprung"_s, u"d"_s}});
+    q(u"Namen"_s, {{u"Counter"_s, 1}, {u"Druck"_s, ja}, {u"Namen"_s, u"Brenner"_s}, {u"Obername"_s, 2}, {u"Ort"_s, 1},
+                   {u"Notiz"_s, 1}});
+    q(u"Namen"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}, {u"Namen"_s, u"Brennr"_s}, {u"Obername"_s, kein}, {u"Ort"_s, 9}});
+    q(u"Namen"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}, {u"Namen"_s, u"Hummel"_s}});
+    neu(Z(), u"Namen"_s, {{u"Counter"_s, 4}, {u"Namen"_s, u"Hummel"_s}});
+    q(u"Ort"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}, {u"Name"_s, u"Ried"_s}, {u"OberOrt"_s, kein}});
+    q(u"Ort"_s, {{u"Counter"_s, 6}, {u"Druck"_s, ja}, {u"Name"_s, u"Ulm"_s}});
+    neu(Z(), u"Ort"_s, {{u"Counter"_s, 9}, {u"Name"_s, u"Ulm"_s}});
+    q(u"Dokument"_s, {{u"Counter"_s, 1}, {u"Druck"_s, ja}, {u"oberdoc"_s, 2}, {u"Ort"_s, 2}, {u"Bild"_s, 1}, {u"Notiz"_s, 1}});
+    q(u"Dokument"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}, {u"oberdoc"_s, kein}, {u"Bild"_s, 7}});
+    q(u"Dokument"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}});
+    neu(Z(), u"Dokument"_s, {{u"Counter"_s, 6}});
+    q(u"Adressen"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}});
+    neu(Z(), u"Adressen"_s, {{u"Counter"_s, 4}});
+    q(u"Adressen_DS"_s, {{u"Quelle"_s, 6}, {u"Ziel"_s, 2}, {u"Ursprung"_s, u"D"_s}});
+    q(u"Bilder"_s, {{u"Counter"_s, 1}, {u"Druck"_s, ja}, {u"Ort"_s, 1}, {u"Notiz"_s, 1}});
+    q(u"Bilder"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}});
+    neu(Z(), u"Bilder"_s, {{u"Counter"_s, 3}});
+    q(u"Notiz"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}, {u"Name"_s, u"Zwei"_s}, {u"OberNotiz"_s, 1}});
+    q(u"Notiz"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}, {u"Name"_s, u"Drei"_s}});
+    neu(Z(), u"Notiz"_s, {{u"Counter"_s, 5}, {u"Name"_s, u"F\u00fcnf"_s}});
+    q(u"Stichwort"_s, {{u"Counter"_s, 1}, {u"Druck"_s, ja}, {u"Stichwort"_s, u"Auswanderung"_s}, {u"OberStichwort"_s, 2}});
+    q(u"Stichwort"_s, {{u"Counter"_s, 2}, {u"Druck"_s, ja}, {u"Stichwort"_s, u"Reise"_s}, {u"OberStichwort"_s, kein}});
+    q(u"Stichwort"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}, {u"Stichwort"_s, u"Schiff"_s}});
+    neu(Z(), u"Stichwort"_s, {{u"Counter"_s, 7}, {u"Stichwort"_s, u"Schiff"_s}});
+    q(u"Stichwort_DS"_s, {{u"Quelle"_s, 1}, {u"Ziel"_s, 1}, {u"Ursprung"_s, u"D"_s}});
+    q(u"Stichwort_DS"_s, {{u"Quelle"_s, 1}, {u"Ziel"_s, 1}, {u"Ursprung"_s, u"O"_s}});
+    q(u"Stichwort_DS"_s, {{u"Quelle"_s, 3}, {u"Ziel"_s, 2}, {u"Ursprung"_s, u"D"_s}});  // person 3 stays behind
+    q(u"Stichwort_DS"_s, {{u"Quelle"_s, 7}, {u"Ziel"_s, 1}, {u"Ursprung"_s, u"F"_s}});  // families are not carried
+    q(u"Stichwort_DS"_s, {{u"Quelle"_s, 6}, {u"Ziel"_s, 3}, {u"Ursprung"_s, u"D"_s}});
+    const struct {
+      int fach;
+      qint64 quelle, ziel;
+    } verschmelzungen[] = {{1, 5, 5}, {1, 6, 17}, {3, 3, 8}, {4, 3, 4}, {5, 6, 9},
+                           {6, 3, 6}, {7, 2, 4},  {8, 2, 3}, {9, 3, 5}, {10, 3, 7}};
+    for (const auto& v : verschmelzungen) austausch.Zuordnung.setzen(v.fach, v.quelle, -v.ziel);
+  }
+
   // A run that records its protocol as "L1232 F" (line, finish point) and its merges.
   void uebertragen(const Uebertragung::Statustexte& status = {}) {
     Uebertragung::Rueckmeldung r{[this](int text) { protokoll << u"L"_s + QString::number(text); },
@@ -120,7 +172,7 @@ class Uebertragung_ohne_Fenster : public Austauschfixture {
                               .arg(quelle.value(u"Counter"_s).toLongLong())
                               .arg(ziel.value(u"Counter"_s).toLongLong())
                               .arg(ziel.editMode() == dao::EditMode::Editing ? u"edit"_s : u"?"_s)
-                              .arg(ziel.value(u"Status"_s).toLongLong());
+                              .arg(ziel.hasField(u"Status"_s) ? ziel.value(u"Status"_s).toString() : u"-"_s);
         },
         r);
   }
@@ -149,6 +201,64 @@ TEST_F(Uebertragung_ohne_Fenster, CarriesTheChosenRecordsWithNewKeysAndRewritten
             "L1235 F L1232 F L1233 F L1234 F F L1237 F F L1239 F F L1241 F F L1243 F");
   EXPECT_EQ(Stand(db::aktuelleDatenbank), quelle_vorher);
   EXPECT_EQ(fortschritt.back(), 100 + 8);  // one step per copied or merged record
+}
+
+TEST_F(Uebertragung_ohne_Fenster, EveryKindIsCarriedWithItsLinksAndEachMergeIsCalledOnItsRow) {
+  jede_Art();
+  const std::string quelle_vorher = Stand(db::aktuelleDatenbank);
+  uebertragen({u"Neu"_s, u"V"_s});
+
+  const struct {
+    const char* sql;
+    std::string zeilen;
+  } tabellen[] = {
+      // 7's father was merged into 17, its mother stays behind; 5 and 6 are merged.
+      {"SELECT Counter, SURN, Vater, Mutter, Bild, Status FROM Daten ORDER BY Counter",
+       "1|Eins|2|0|0|1; 2|Zwei|0|0|0|1; 3|Sieben|17|0|1|1; 5|F\xC3\xBCnf|0|0|0|2; 17|Siebzehn|2|5|0|2"},
+      {"SELECT Counter, Status FROM Ereignis ORDER BY Counter", "1|1; 8|2"},
+      // "D" beside the "d" the target holds adds nothing.
+      {"SELECT Quelle, Ursprung, Ziel FROM Ereignis_DS ORDER BY Quelle", "1|d|1; 17|d|8"},
+      // The target joins 5 and 17 the other way round already.
+      {"SELECT Art, Quelle, Ziel FROM Daten_DS ORDER BY Quelle", "E|1|2; E|5|17"},
+      // A name without a parent keeps the copied value (Null); a place not carried over is 0.
+      {"SELECT Counter, Namen, Obername, Ort, Notiz, Status FROM Namen ORDER BY Counter",
+       "1|Brenner|2|1|1|1; 2|Brennr||0|0|1; 4|Hummel|0|0|0|2"},
+      {"SELECT Counter, Name, OberOrt, Status FROM Ort ORDER BY Counter", "1|Au|0|1; 2|Bach|1|1; 3|Ried||1; 9|Ulm|0|2"},
+      {"SELECT Counter, oberdoc, Ort, Bild, Notiz, Status FROM Dokument ORDER BY Counter",
+       "1|2|2|1|1|1; 2||0|0|0|1; 6|0|0|0|0|2"},
+      {"SELECT Counter, Status FROM Adressen ORDER BY Counter", "1|1; 4|2"},
+      {"SELECT Quelle, Ursprung, Ziel FROM Adressen_DS ORDER BY Quelle, Ursprung", "1|D|1; 1|R|1; 17|D|4"},
+      {"SELECT Counter, Ort, Notiz, Status FROM Bilder ORDER BY Counter", "1|1|1|1; 3|0|0|2"},
+      {"SELECT Counter, Name, OberNotiz, Status FROM Notiz ORDER BY Counter",
+       "1|Notiz eins|0|1; 2|Zwei|1|1; 5|F\xC3\xBCnf|0|2"},
+      {"SELECT Counter, Stichwort, OberStichwort FROM Stichwort ORDER BY Counter",
+       "1|Auswanderung|2; 2|Reise|0; 7|Schiff|0"},
+      {"SELECT Quelle, Ursprung, Ziel FROM Stichwort_DS ORDER BY Quelle, Ursprung", "1|D|1; 1|O|1; 17|D|7"},
+  };
+  for (const auto& t : tabellen) EXPECT_EQ(Auszug(Z(), QString::fromLatin1(t.sql)), t.zeilen) << t.sql;
+  // One call per merged record, on its target row in edit with the merge status; the two
+  // persons merged into 17 one after the other.
+  EXPECT_EQ(verschmolzen, (QStringList{u"1:4>17 edit 2"_s, u"1:5>5 edit 2"_s, u"1:6>17 edit 2"_s, u"3:3>8 edit 2"_s,
+                                       u"4:3>4 edit 2"_s, u"5:6>9 edit 2"_s, u"6:3>6 edit 2"_s, u"7:2>4 edit 2"_s,
+                                       u"8:2>3 edit 2"_s, u"9:3>5 edit 2"_s, u"10:3>7 edit -"_s}));
+  EXPECT_EQ(protokoll.join(u' ').toStdString(),
+            "L1235 F L1232 F L1233 F L1234 F L1236 F L1237 F L1238 F L1239 F L1240 F L1241 F L1242 F L1243 F");
+  EXPECT_EQ(fortschritt.back(), 100 + 28);
+  EXPECT_EQ(Stand(db::aktuelleDatenbank), quelle_vorher);
+}
+
+TEST_F(Uebertragung_ohne_Fenster, ABackupBeforeTheRunKeepsEveryMergeChoice) {
+  const values::SetClock uhr(QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
+  uebertragen({u"Neu"_s, u"V"_s});
+  const std::string ohne_Kopie = Stand(Z());
+  const QStringList verschmolzen_ohne = verschmolzen;
+
+  aufbauen();
+  verschmolzen.clear();
+  austausch.Sicherungskopie_anlegen();
+  uebertragen({u"Neu"_s, u"V"_s});
+  EXPECT_EQ(Stand(Z()), ohne_Kopie);
+  EXPECT_EQ(verschmolzen, verschmolzen_ohne);
 }
 
 TEST_F(Uebertragung_ohne_Fenster, StatusEntriesAsTheTextsAsk) {
@@ -226,6 +336,50 @@ TEST_F(Uebertragung_ohne_Fenster, AnErrorUndoesTheRunAndARunAfterItGivesTheTarge
     EXPECT_EQ(Stand(Z()), ziel_nach);
     EXPECT_EQ(Eintraege(austausch.Zuordnung), karte_nach);
   }
+}
+
+// A source with a field of its own (a further template field, say): the rest is carried.
+TEST_F(Uebertragung_ohne_Fenster, AFieldOnlyTheSourceHasIsLeftBehind) {
+  db::aktuelleDatenbank.tableDef(u"Daten"_s).appendField({u"Zusatzfeld"_s, dao::FieldType::Text, 20});
+  db::aktuelleDatenbank.execute(u"UPDATE Daten SET Zusatzfeld = 'nur hier'"_s);
+  uebertragen();
+  EXPECT_EQ(Auszug(Z(), u"SELECT Counter, SURN FROM Daten ORDER BY Counter"_s),
+            "1|Eins; 2|Zwei; 5|F\xC3\xBCnf; 17|Siebzehn");
+  EXPECT_FALSE(Z().tableDef(u"Daten"_s).hasField(u"Zusatzfeld"_s));
+}
+
+// A target of an older structure, where `Kekuel` still takes 16 bits only: the engine itself
+// refuses a person's value, and the run is undone as after any other error.
+TEST_F(Uebertragung_ohne_Fenster, AValueTheTargetCannotHoldUndoesTheRun) {
+  austausch.Ziel_schliessen();
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(ziel());
+    dao::TableDef daten = datei.tableDef(u"Daten"_s);
+    daten.deleteField(u"Kekuel"_s);
+    daten.appendField({u"Kekuel"_s, dao::FieldType::Integer});
+    datei.close();
+  }
+  Ziel_oeffnen(hostkit::kTargetSampleName.toString());
+  ASSERT_EQ(Z().tableDef(u"Daten"_s).field(u"Kekuel"_s).type, dao::FieldType::Integer);
+  aufbauen();
+  db::aktuelleDatenbank.execute(u"UPDATE Daten SET Kekuel = 40000 WHERE Counter = 2"_s);
+  const std::string ziel_vorher = Stand(Z());
+  const std::string quelle_vorher = Stand(db::aktuelleDatenbank);
+  const auto karte_vorher = Eintraege(austausch.Zuordnung);
+
+  try {
+    uebertragen({u"Neu"_s, u"V"_s});
+    ADD_FAILURE() << "the value went in";
+  } catch (const os::Error& fehler) {
+    EXPECT_NE(fehler.number(), 0);
+    EXPECT_FALSE(fehler.text().isEmpty());
+  }
+  EXPECT_EQ(dao::engine().defaultWorkspace().transactionDepth(), 0);
+  EXPECT_EQ(Stand(Z()), ziel_vorher);
+  EXPECT_EQ(Stand(db::aktuelleDatenbank), quelle_vorher);
+  EXPECT_EQ(Eintraege(austausch.Zuordnung), karte_vorher);
+  // The copy phase had begun: the status entries and the new records were written before.
+  EXPECT_TRUE(protokoll.contains(u"L1233"_s));
 }
 
 TEST(Protokoll, LinesAndTheFinishRule) {

@@ -97,16 +97,18 @@ TEST_P(DatenfusionProgram, EndsWithATargetOpenLeavingNoSideFileAndKeepingItsSett
   EXPECT_EQ(os::iniRead(einstellungen, u"Datei"_s, u"File0"_s, {}), hostkit::kTargetSampleName.toString());
 }
 
-// The source persons' ticks in the data folder's sample, read beside the running program.
-int gewaehlte(const QString& quelle) {
-  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(quelle, false, true);
-  dao::Recordset zeilen = datei.openRecordset(u"SELECT Counter FROM Daten WHERE Druck = True"_s);
-  int n = 0;
-  for (; !zeilen.eof(); zeilen.moveNext()) ++n;
+// A count of a host database, read beside the running program.
+int zaehlen(const QString& datei_name, const QString& abfrage) {
+  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(datei_name, false, true);
+  dao::Recordset zeilen = datei.openRecordset(abfrage);
+  const int n = zeilen.value(0).toInt();
   zeilen.close();
   datei.close();
   return n;
 }
+
+// The source persons' ticks in the data folder's sample.
+int gewaehlte(const QString& quelle) { return zaehlen(quelle, u"SELECT Count(*) FROM Daten WHERE Druck = True"_s); }
 
 // Where page 2 shows the tick of its first person and the button "Markieren", and where the
 // wizard's Next button has its caption.
@@ -120,6 +122,25 @@ bool weiterFrei(const QString& fenster) {
   return dunklePunkte(fenster, QRect(kWeiterX, kWeiterY, kWeiterBreite, kWeiterHoehe)) > 20;
 }
 
+// On page 2, the menu "Markieren" opened from its button; its first entry chooses every person.
+void alle_waehlen(Lauf& lauf, const QString& quelle) {
+  EXPECT_TRUE(wartenBis([&] {
+    klicken(lauf.fenster, kMarkierenX, kMarkierenY);
+    xdotool({u"key"_s, u"Down"_s, u"Return"_s});
+    return wartenBis([&] { return gewaehlte(quelle) == 12; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "the menu chose nobody";
+}
+
+// "518 &Beenden" by its key, until the program has ended.
+void mit_AltB_beenden(Lauf& lauf) {
+  wartenBis([&] {
+    druecken(lauf.fenster, u"alt+b"_s);
+    return lauf.wizard.waitForFinished(1000);
+  }, lauf.wizard, 30000);
+  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
+  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+}
+
 TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtTheEnd) {
   Lauf lauf;
   lauf.starten();
@@ -127,24 +148,15 @@ TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtT
   druecken(lauf.fenster, u"alt+w"_s);  // page 2
   // Nobody is chosen yet, and nothing else is marked: Next waits for a tick.
   EXPECT_TRUE(wartenBis([&] { return !weiterFrei(lauf.fenster); }, lauf.wizard, 10000)) << "Next is free at once";
-  // The menu opens from the button; its first entry chooses every person.
-  EXPECT_TRUE(wartenBis([&] {
-    klicken(lauf.fenster, kMarkierenX, kMarkierenY);
-    xdotool({u"key"_s, u"Down"_s, u"Return"_s});
-    return wartenBis([&] { return gewaehlte(quelle) == 12; }, lauf.wizard, 3000);
-  }, lauf.wizard, 30000)) << "the menu chose nobody";
+  alle_waehlen(lauf, quelle);
   EXPECT_TRUE(wartenBis([&] {
     klicken(lauf.fenster, kErsterHakenX, kErsterHakenY);
     return wartenBis([&] { return gewaehlte(quelle) == 11; }, lauf.wizard, 3000);
   }, lauf.wizard, 30000)) << "the click unticked nobody";
   EXPECT_TRUE(wartenBis([&] { return weiterFrei(lauf.fenster); }, lauf.wizard, 10000)) << "Next stays disabled";
 
-  wartenBis([&] {
-    druecken(lauf.fenster, u"alt+b"_s);
-    return lauf.wizard.waitForFinished(1000);
-  }, lauf.wizard, 30000);
-  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
-  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+  mit_AltB_beenden(lauf);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(gewaehlte(quelle), 11);
 }
 
@@ -153,13 +165,16 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOfEnding, DatenfusionProgram, ::testing::Values
 
 // Rows of a table of the source that carry both flags of the linked-data scan.
 int gescannt(const QString& quelle, const QString& tabelle) {
-  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(quelle, false, true);
-  dao::Recordset zeilen =
-      datei.openRecordset(u"SELECT Count(*) FROM "_s + tabelle + u" WHERE Druck = True AND Marker = True"_s);
-  const int n = zeilen.value(0).toInt();
-  zeilen.close();
-  datei.close();
-  return n;
+  return zaehlen(quelle, u"SELECT Count(*) FROM "_s + tabelle + u" WHERE Druck = True AND Marker = True"_s);
+}
+
+// Next to page 3, until its scan has marked the events of the chosen persons: every event but
+// the one linked the old way ("D").
+void seite3(Lauf& lauf, const QString& quelle) {
+  EXPECT_TRUE(wartenBis([&] {
+    druecken(lauf.fenster, u"alt+w"_s);
+    return wartenBis([&] { return gescannt(quelle, u"Ereignis"_s) == 14; }, lauf.wizard, 3000);
+  }, lauf.wizard, 30000)) << "page 3 marked no events";
 }
 
 TEST(DatenfusionScan, PageThreeMarksTheChosenPersonsEventsAndPlacesInTheSource) {
@@ -167,26 +182,50 @@ TEST(DatenfusionScan, PageThreeMarksTheChosenPersonsEventsAndPlacesInTheSource) 
   lauf.starten();
   const QString quelle = lauf.kit.daten + u"/Beispiel.KV5"_s;
   druecken(lauf.fenster, u"alt+w"_s);  // page 2
-  EXPECT_TRUE(wartenBis([&] {
-    klicken(lauf.fenster, kMarkierenX, kMarkierenY);
-    xdotool({u"key"_s, u"Down"_s, u"Return"_s});
-    return wartenBis([&] { return gewaehlte(quelle) == 12; }, lauf.wizard, 3000);
-  }, lauf.wizard, 30000)) << "the menu chose nobody";
-  // Every event but the one linked the old way ("D"), and every place with its parents.
-  EXPECT_TRUE(wartenBis([&] {
-    druecken(lauf.fenster, u"alt+w"_s);  // page 3
-    return wartenBis([&] { return gescannt(quelle, u"Ereignis"_s) == 14; }, lauf.wizard, 3000);
-  }, lauf.wizard, 30000)) << "page 3 marked no events";
+  alle_waehlen(lauf, quelle);
+  seite3(lauf, quelle);
 
-  wartenBis([&] {
-    druecken(lauf.fenster, u"alt+b"_s);
-    return lauf.wizard.waitForFinished(1000);
-  }, lauf.wizard, 30000);
-  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
-  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+  mit_AltB_beenden(lauf);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(gescannt(quelle, u"Ereignis"_s), 14);
-  EXPECT_EQ(gescannt(quelle, u"Ort"_s), 9);
+  EXPECT_EQ(gescannt(quelle, u"Ort"_s), 9);  // every place with its parents
+}
+
+int personen(const QString& datei) { return zaehlen(datei, u"SELECT Count(*) FROM Daten"_s); }
+
+TEST(DatenfusionTransfer, StartenCarriesTheTickedPersonsIntoTheTarget) {
+  Lauf lauf;
+  lauf.starten();
+  const QString quelle = lauf.kit.daten + u"/Beispiel.KV5"_s;
+  const QString ziel = lauf.kit.daten + u'/' + hostkit::kTargetSampleName.toString();
+  ASSERT_EQ(personen(ziel), 4);
+  druecken(lauf.fenster, u"alt+w"_s);  // page 2
+  alle_waehlen(lauf, quelle);
+  seite3(lauf, quelle);
+
+  // Page 4, then "517 &Starten"; the offer of a backup copy is declined.
+  const QString titel = u"Kinvalo 5.0"_s;
+  QString angebot;
+  EXPECT_TRUE(wartenBis([&] {
+    druecken(lauf.fenster, u"alt+w"_s);
+    druecken(lauf.fenster, u"alt+s"_s);
+    angebot = fensterMitTitel(titel, lauf.wizard, 3000);
+    return !angebot.isEmpty();
+  }, lauf.wizard, 30000)) << "no backup offer";
+  druecken(angebot, u"alt+n"_s);
+  // Message 9733 follows the commit: once it shows, the target holds the persons.
+  QString fertig;
+  EXPECT_TRUE(wartenBis([&] {
+    fertig = fensterMitTitel(titel, lauf.wizard, 1000);
+    return !fertig.isEmpty() && fertig != angebot;
+  }, lauf.wizard, 60000)) << "the transfer never ended";
+  EXPECT_EQ(personen(ziel), 4 + 12);
+  EXPECT_FALSE(QFile::exists(ziel + u"_Backup"_s));
+  druecken(fertig, u"Return"_s);
+
+  mit_AltB_beenden(lauf);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(personen(ziel), 4 + 12);
 }
 
 }  // namespace
-

@@ -69,6 +69,13 @@ TEST(RichTextReader, BytesFollowTheCodePageOfTheirFont) {
   EXPECT_EQ(plainText(greek), u"\u03b1"_s);
 }
 
+TEST(RichTextReader, AFontNameKeepsItsEscapedCharactersThroughTheWriter) {
+  const Document d = read(R"({\rtf1{\fonttbl{\f0\fnil A\\B\{C\};}}\f0 x})");
+  ASSERT_EQ(d.fonts.size(), 1);
+  EXPECT_EQ(d.fonts[0].name, u"A\\B{C}"_s);
+  EXPECT_EQ(read(write(d)).fonts[0].name, d.fonts[0].name);
+}
+
 TEST(RichTextReader, ABulletIsAFormatAndItsTextIsNoText) {
   Document d = sample("bullet");
   const ParagraphFormat& f = d.paragraphs[0].format;
