@@ -1,10 +1,10 @@
 #include "datenfusion/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
-#include "database/datensatz_50.h"
 #include "datenfusion/abfragezeilen.h"
 #include "datenfusion/austausch.h"
 #include "datenfusion/datensatzarten.h"
+#include "datenfusion/freie_schluessel.h"
 #include "platform/dao/engine.h"
 #include "platform/values/clock.h"
 #include "runtime/sprachemodul.h"
@@ -111,7 +111,7 @@ class Lauf {
         continue;
       }
       dao::Recordset& tabelle = ziel_.rsStatus;
-      const qint64 counter = Datensatz_50::freien_Counter_suchen(tabelle);
+      const qint64 counter = schluessel_.naechster(tabelle);
       const QDateTime jetzt = values::now();
       tabelle.addNew();
       tabelle.setValue(kCounter, Schluesselwert(counter));
@@ -137,7 +137,7 @@ class Lauf {
         qint64 counter = 0;
         if (!als_Counter(zeilen(z, 0), counter)) continue;
         if (a_.Zuordnung.Eintrag(art.fach, counter) != 0) continue;
-        const qint64 neu = Datensatz_50::freien_Counter_suchen(tabelle);
+        const qint64 neu = schluessel_.naechster(tabelle);
         tabelle.addNew();
         tabelle.setValue(kCounter, Schluesselwert(neu));
         if (hat_Status(art) && status_neu_ != 0) tabelle.setValue(kStatus, Schluesselwert(status_neu_));
@@ -373,6 +373,7 @@ class Lauf {
   const Rueckmeldung& r_;
   qint64 status_neu_ = 0;
   qint64 status_verschmolzen_ = 0;
+  Freie_Schluessel schluessel_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "hostkit/event_types.h"
 #include "hostkit/host_databases.h"
+#include "platform/dao/engine.h"
 
 #include <QHash>
 #include <algorithm>
@@ -30,8 +31,8 @@ struct Zaehler {
 
 class Aufbau {
  public:
-  Aufbau(const dao::Database& db, int personen)
-      : db_(db), personen_(personen), orte_(std::max(kRegionen, personen / 50)) {}
+  Aufbau(const dao::Database& db, int personen, bool andere)
+      : db_(db), personen_(personen), orte_(std::max(kRegionen, personen / 50)), andere_(andere) {}
 
   void schreiben() {
     Orte();
@@ -45,6 +46,7 @@ class Aufbau {
   const dao::Database& db_;
   const int personen_;
   const int orte_;  // towns, below the regions
+  const bool andere_;
   Zaehler bilder_, notizen_, ereignisse_, adressen_;
   QStringList woerter_;
   QHash<QString, int> wortnummer_;
@@ -119,9 +121,9 @@ class Aufbau {
                 stichwortlinks = tabelle(u"Stichwort_DS"), allgemein = tabelle(u"Quellen_DS");
     for (int i = 1; i <= personen_; ++i) {
       const int eltern = i > 10 ? (i - 1) / 3 : 0;
-      const int jahr = 1700 + i * 300 / personen_;
-      const QString givn = u"Vorname%1 Vorname%2"_s.arg(i % 61).arg(i % 23 + 100);
-      const QString surn = u"Familie%1"_s.arg(i % 499);
+      const int jahr = (andere_ ? 1650 : 1700) + i * 300 / personen_;
+      const QString givn = (andere_ ? u"Rufname%1 Taufname%2"_s : u"Vorname%1 Vorname%2"_s).arg(i % 61).arg(i % 23 + 100);
+      const QString surn = (andere_ ? u"Sippe%1"_s : u"Familie%1"_s).arg(i % 499);
       FieldValues zeile{{u"Counter"_s, i},
                         {u"Geschlecht"_s, i % 2 ? u"M"_s : u"W"_s},
                         {u"GIVN"_s, givn},
@@ -134,6 +136,7 @@ class Aufbau {
                         {u"Druck"_s, true},
                         {u"Markierung"_s, i % 500 == 0},
                         {u"Listentext"_s, givn + u' ' + surn}};
+      if (andere_) zeile.push_back({u"Memo"_s, u"Aus dem Stamm %1, aufgezeichnet %2."_s.arg(surn).arg(jahr + 80)});
       Wort(givn);
       Wort(surn);
       // Every other name part, with a word of its own, on some persons.
@@ -216,10 +219,17 @@ class Aufbau {
 void writeLargeSource(const QString& path, const LargeSource& source) {
   writeDatabaseFile(path, [&](dao::Database& db) {
     writeHostTables(db);
-    Aufbau(db, source.persons).schreiben();
+    Aufbau(db, source.persons, source.otherPeople).schreiben();
     if (source.linkedDataChosen)
       for (const QString& tabelle : kVerknuepfte) db.execute(u"UPDATE ["_s + tabelle + u"] SET Druck = True, Marker = True"_s);
   });
+}
+
+void writeFullTarget(const QString& path) {
+  writeLargeSource(path, {10000, false, true});
+  dao::Database db = dao::engine().defaultWorkspace().openDatabase(path);
+  db.execute(u"UPDATE Daten SET Druck = False"_s);
+  db.close();
 }
 
 }  // namespace hostkit

@@ -16,9 +16,14 @@ struct LargeSource {
   // Every row of the eight linked-data tables chosen and listed too, as a finished scan
   // of all persons leaves them.
   bool linkedDataChosen = false;
+  // Other people: other given names, surnames and dates, and a memo on every person, so that
+  // a database of them can take the persons of the first kind beside its own.
+  bool otherPeople = false;
 };
 
 // Writes the database in one transaction, replacing a file of that name.
 void writeLargeSource(const QString& path, const LargeSource& source);
+// A target that is already full: 10,000 other people with their records, none chosen.
+void writeFullTarget(const QString& path);
 
 }  // namespace hostkit

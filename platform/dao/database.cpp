@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -222,6 +223,7 @@ void DatabaseImpl::beginTransaction(int level) {
 
 void DatabaseImpl::commitTransaction(int level) {
   if (transactionDepth_ < level) return;
+  if (const int code = std::exchange(failingCommitCode_, 0)) raiseSqlite(nullptr, code);
   try {
     exec(db_, u"RELEASE dao_transaction_"_s + QString::number(level));
   } catch (const Error&) {
@@ -236,6 +238,7 @@ void DatabaseImpl::commitTransaction(int level) {
 
 void DatabaseImpl::rollbackTransaction(int level) {
   if (transactionDepth_ < level) return;
+  if (const int code = std::exchange(failingRollbackCode_, 0)) raiseSqlite(nullptr, code);
   for (RecordsetImpl* rs : recordsets_) rs->detach();
   const QString name = u"dao_transaction_"_s + QString::number(level);
   exec(db_, u"ROLLBACK TO "_s + name);
@@ -273,6 +276,7 @@ void DatabaseImpl::forgetTransaction() {
 // Handles.
 
 DatabaseImpl& Database::live() const { return liveObject(impl_); }
+DatabaseImpl& DatabaseImpl::of(const Database& database) { return database.live(); }
 
 bool Database::isValid() const { return impl_ && impl_->isOpen(); }
 QString Database::name() const { return live().path(); }

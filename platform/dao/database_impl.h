@@ -15,6 +15,7 @@
 
 namespace dao {
 
+class Database;
 class DatabaseImpl;
 class RecordsetImpl;
 
@@ -37,6 +38,9 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   DatabaseImpl(const DatabaseImpl&) = delete;
   DatabaseImpl& operator=(const DatabaseImpl&) = delete;
 
+  // The inside of a handle, for the layer's own hooks.
+  static DatabaseImpl& of(const Database& database);
+
   bool isOpen() const { return db_ != nullptr; }
   sqlite3* db() const { return db_; }
   const QString& path() const { return path_; }
@@ -57,6 +61,8 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     failingWrite_ = writes_ + n;
     failingCode_ = sqliteResultCode;
   }
+  void failCommit(int sqliteResultCode) { failingCommitCode_ = sqliteResultCode; }
+  void failRollback(int sqliteResultCode) { failingRollbackCode_ = sqliteResultCode; }
 
   std::shared_ptr<const Translation> translate(const QString& sql);
   qint64 execute(const QString& sql, const std::vector<Value>& parameters);
@@ -112,6 +118,8 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
   quint64 writes_ = 0;
   quint64 failingWrite_ = 0;
   int failingCode_ = 0;
+  int failingCommitCode_ = 0;    // for a test: the next commit fails with it (0: none)
+  int failingRollbackCode_ = 0;  // the same for the next rollback
   qint64 recordsAffected_ = 0;
   int transactionDepth_ = 0;
   std::vector<RecordsetImpl*> recordsets_;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
@@ -26,7 +27,12 @@ namespace {
 constexpr int kBusyTimeoutMs = 500;
 constexpr int kMaxTransactionDepth = 5;
 
-int pageLimit = 0;  // set by tests only
+int pageLimit = 0;                     // set by tests only
+QHash<QString, int> pageLimitsByFile;  // the same by absolute file name, also set by tests only
+// SQLite's own limit, which lifts a lower one.
+constexpr qint64 kNoPageLimit = 4294967294;
+
+void applyPageLimit(sqlite3* db, qint64 pages) { exec(db, u"PRAGMA max_page_count = "_s + QString::number(pages)); }
 WorkspaceImpl* defaultWorkspaceImpl = nullptr;
 
 void checkTransactionAfterFailure(sqlite3* db) {
@@ -92,7 +98,8 @@ sqlite3* openConnection(const QString& path, bool readOnlyRequested, bool* readO
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   registerCollation(db);
   registerSqlFunctions(db);
-  if (pageLimit > 0) exec(db, u"PRAGMA max_page_count = "_s + QString::number(pageLimit));
+  if (pageLimit > 0) applyPageLimit(db, pageLimit);
+  if (const int pages = pageLimitsByFile.value(info.absoluteFilePath()); pages > 0) applyPageLimit(db, pages);
   *readOnly = !canWrite;
   return db;
 }
@@ -130,6 +137,24 @@ void releaseReadLocksWhenIdle() {
 }
 
 void testing_hooks::setPageLimit(int pages) { pageLimit = pages; }
+
+void testing_hooks::setPageLimit(const QString& path, int pages) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  if (pages > 0) pageLimitsByFile.insert(file, pages);
+  else pageLimitsByFile.remove(file);
+  for (DatabaseImpl* d : defaultWorkspaceImpl->databases) {
+    if (QFileInfo(d->path()).absoluteFilePath() != file) continue;
+    DatabaseImpl::Internal internal(*d);
+    applyPageLimit(d->db(), pages > 0 ? pages : kNoPageLimit);
+  }
+}
+
+int testing_hooks::pageCount(const Database& database) {
+  DatabaseImpl& d = DatabaseImpl::of(database);
+  DatabaseImpl::Internal internal(d);
+  Statement s = prepare(d.db(), "PRAGMA page_count");
+  return step(d.db(), s.get()) ? sqlite3_column_int(s.get(), 0) : 0;
+}
 
 // Workspaces.
 
@@ -192,8 +217,23 @@ void Workspace::rollback() {
   if (!impl_) raise(err::ObjectNotSet);
   if (impl_->depth == 0 && impl_->undone) return;  // nothing is left to undo
   if (impl_->depth == 0) raise(err::CommitWithoutBegin);
-  for (DatabaseImpl* d : impl_->databases) d->rollbackTransaction(impl_->depth);
-  --impl_->depth;
+  // One database that fails keeps no other inside the transaction; the first error is raised
+  // once all were tried. An outermost part that would not roll back is ended all the same, so
+  // that the next begin does not nest inside it.
+  const int level = impl_->depth;
+  std::optional<Error> first;
+  const std::vector<DatabaseImpl*> open = impl_->databases;
+  for (DatabaseImpl* d : open) {
+    try {
+      d->rollbackTransaction(level);
+    } catch (const Error& e) {
+      if (!first) first = e;
+      if (level == 1) d->forgetTransaction();
+    }
+  }
+  // SQLite may have ended the whole transaction on the way (the workspace forgot it then).
+  if (!impl_->undone) impl_->depth = level - 1;
+  if (first) throw *first;
 }
 
 int Workspace::transactionDepth() const {

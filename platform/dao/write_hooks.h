@@ -13,5 +13,12 @@ namespace dao::write_hooks {
 void failWrite(const Database& database, int n, int sqliteResultCode);
 // The writes that reached the database since it was opened, failed ones included.
 quint64 writeCount(const Database& database);
+// The next commit, or the next rollback, of the database's part of a transaction fails with
+// the SQLite result code before it touches the file: a failed commit leaves that part
+// standing for a rollback, as a commit refused on a lock does.
+void failCommit(const Database& database, int sqliteResultCode);
+void failRollback(const Database& database, int sqliteResultCode);
+// Whether SQLite holds the database's connection inside a transaction.
+bool connectionInTransaction(const Database& database);
 
 }  // namespace dao::write_hooks
