@@ -17,6 +17,7 @@
 #include "runtime/ini.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
+#include "runtime/versionstext.h"
 
 #include <QLocale>
 #include <cmath>
@@ -109,9 +110,7 @@ void Auswahl::Form_Load() {
   Add_in_50::Ereignisgrafiken_laden(forms::form<Allgemein>().Icons16);
 
   Coolbar->button(u"Version"_s)
-      .setText(Sprachemodul::Text_holen(1001) + u"%1.%2.%3"_s.arg(forms::App::Major())
-                                                    .arg(forms::App::Minor())
-                                                    .arg(forms::App::Revision()));
+      .setText(Add_in_50::Versionstext());
   Coolbar->button(u"space"_s).setWidth(
       static_cast<int>(std::nearbyint(Width() / forms::Screen::TwipsPerPixelX() - 180)));
 

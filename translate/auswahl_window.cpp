@@ -12,6 +12,7 @@
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
+#include "runtime/versionstext.h"
 #include "translate/sprachverwaltung.h"
 
 #include <cmath>
@@ -102,9 +103,7 @@ void Auswahl::Form_Load() {
   start.Fortschritt.setValue(40);
 
   Coolbar->button(u"Version"_s)
-      .setText(Sprachemodul::Text_holen(1001) + u"%1.%2.%3"_s.arg(forms::App::Major())
-                                                    .arg(forms::App::Minor())
-                                                    .arg(forms::App::Revision()));
+      .setText(Add_in_50::Versionstext());
   Coolbar->button(u"space"_s).setWidth(
       static_cast<int>(std::nearbyint(Width() / forms::Screen::TwipsPerPixelX() - 180)));
   start.Fortschritt.setValue(50);

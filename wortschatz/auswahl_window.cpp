@@ -14,6 +14,7 @@
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
+#include "runtime/versionstext.h"
 #include "wortschatz/crypter.h"
 
 #include <cmath>
@@ -83,9 +84,7 @@ void Auswahl::Form_Load() {
 
   start.Fortschritt.setValue(80);
   Coolbar->button(u"Version"_s)
-      .setText(Sprachemodul::Text_holen(1001) + u"%1.%2.%3"_s.arg(forms::App::Major())
-                                                    .arg(forms::App::Minor())
-                                                    .arg(forms::App::Revision()));
+      .setText(Add_in_50::Versionstext());
   const double belegt = Coolbar->button(u"Version"_s).Width() + 160;  // pixels of Version and Satzzahl
   Coolbar->button(u"space"_s).setWidth(
       static_cast<int>(std::nearbyint(ScaleWidth() / forms::Screen::TwipsPerPixelX() - belegt - 160)));
