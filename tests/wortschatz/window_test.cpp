@@ -13,13 +13,18 @@
 #include "hostkit/lexicon.h"
 #include "platform/dao/engine.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/unprivileged.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +112,41 @@ TEST_F(Fenster, ClosingWritesThePositionAndClosesEveryDatabase) {
   EXPECT_NE(os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, u"Links"_s, u"-"_s), u"-"_s);
   EXPECT_NE(os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, u"Top"_s, u"-"_s), u"-"_s);
   EXPECT_FALSE(form->Begriffstabelle.isValid());
+}
+
+// Runs only as an unprivileged user, started by the test after it: the lexicon's folder, as a
+// deployment installs it, is one the user cannot write.
+UNPRIVILEGED_TEST_F(Fenster, ReadOnlyLexicon, StartsFiltersAndCloses) {
+  const QDir ordner(kit.exchange);
+  const QStringList vorher = ordner.entryList(QDir::Files);
+  for (const QString& datei : vorher) QFile::setPermissions(ordner.filePath(datei), QFile::ReadOwner | QFile::ReadOther);
+  QFile::setPermissions(kit.exchange, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  // Writable again afterwards, so that the test's folder can be removed.
+  const auto freigeben = qScopeGuard([&] {
+    QFile::setPermissions(kit.exchange, QFile::permissions(kit.exchange) | QFile::WriteOwner);
+  });
+  ASSERT_NE(::access(QFile::encodeName(kit.exchange).constData(), W_OK), 0) << "the folder is still writable";
+
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
+  EXPECT_EQ(form->Schluessel.size(), 8);
+  EXPECT_EQ(form->Datengrid[0].Rows(), 20);
+  form->Datengrid[0].Columns(u"Namen"_s).setFilter(u"ei"_s);
+  form->Datengrid_FilterChange(0, 2);
+  EXPECT_EQ(lexikon_test::Begriffe(*form), (QStringList{u"Allerlei"_s, u"Meier"_s}));
+  ASSERT_TRUE(forms::Unload(*form));
+  EXPECT_NE(os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, u"Links"_s, u"-"_s), u"-"_s);
+  // Nothing was left beside the lexicon, no journal or lock of the engine.
+  EXPECT_EQ(ordner.entryList(QDir::Files), vorher);
+}
+
+TEST_F(Fenster, ReadsTheLexiconFromAFolderTheUserCannotWrite) {
+  std::string skipped;
+  const auto status = testing_support::runTestUnprivileged("ReadOnlyLexicon", "StartsFiltersAndCloses",
+                                                           runtime_test::preparedHostInstallation().root, &skipped);
+  if (!status) GTEST_SKIP() << skipped;
+  EXPECT_EQ(*status, 0) << "the unprivileged run failed; its output is above";
 }
 
 TEST_F(Fenster, AKeyMissingOrOfAnotherLengthIsToldOnceAndLeavesTheTermsWorking) {
