@@ -35,7 +35,7 @@ const std::vector<LexiconTerm>& lexiconTerms() {
   static const std::vector<LexiconTerm> terms{
       {1, u"Amtmann"_s, u"UB"_s, u"Verwalter eines Amtes.\r\nHatte Gericht und Steuern unter sich."_s, true},
       {2, u"Meier"_s, u"B"_s, u"Verwalter eines Hofes für den Grundherrn."_s, true},
-      {3, u"Mayer"_s, u"b"_s, u"Andere Schreibung von Meier."_s, false},
+      {3, u"Mayer"_s, u"b"_s, u"Andere Schreibung von Meier, in alten Listen auch MEIER geschrieben."_s, false},
       {4, u"Hans Maier"_s, u"W"_s, u"Beispiel eines Namens mit gleichem Klang."_s, false},
       {5, u"Elle"_s, u"M"_s, u"Längenmaß, etwa 55 bis 80 cm."_s, true},
       {6, u"Apoplexie"_s, u"K"_s, u"Schlaganfall."_s, true},
@@ -69,10 +69,12 @@ constexpr Source kSources[] = {
     {2, u"Handbuch der Maße und Gewichte, 1912"},
     {3, u"Kirchenbuchkunde für Familienforscher, 1935"},
 };
-// Term, source; source 99 does not exist.
-constexpr std::pair<int, int> kCitations[] = {{1, 1}, {1, 3}, {5, 2}, {19, 3}, {14, 99}, {8, 3}};
-// Two terms that refer to each other, in either column.
-constexpr std::pair<int, int> kReferences[] = {{1, 14}, {2, 3}, {4, 2}, {8, 13}, {20, 2}};
+// Term, source, in the order stored; source 99 does not exist. The first term's sources are
+// stored out of the order of their keys.
+constexpr std::pair<int, int> kCitations[] = {{1, 3}, {1, 99}, {1, 1}, {5, 2}, {19, 3}, {14, 99}, {8, 3}};
+// Two terms that refer to each other, in either column; a term refers to main terms and to
+// other ones.
+constexpr std::pair<int, int> kReferences[] = {{1, 14}, {2, 3}, {4, 2}, {8, 13}, {20, 2}, {15, 1}};
 
 void appendTable(dao::Database& db, const QString& name, const QList<dao::FieldDef>& fields,
                  const QList<dao::IndexDef>& indexes) {

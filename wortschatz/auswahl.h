@@ -6,7 +6,8 @@
 //
 // The members are spread over source files by concern: the controls and their table
 // (auswahl_controls.cpp), loading and closing (auswahl_window.cpp), the filter row
-// (auswahl_filters.cpp), the grid's other events (auswahl_grid.cpp).
+// (auswahl_filters.cpp), the grid's other events (auswahl_grid.cpp), the explanation and the
+// jump to a term named in it (auswahl_erlaeuterung.cpp).
 
 #include "presentation/filterbedingung.h"
 #include "platform/controls/button_bar.h"
@@ -22,7 +23,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 class Auswahl : public forms::Form {
   Q_OBJECT
@@ -50,11 +50,6 @@ class Auswahl : public forms::Form {
   // not valid, and then every explanation is empty.
   QString Schluessel;
 
-  // --- The explanation of the current term, filled by the code that shows it ---
-
-  std::function<void()> Vorlage_laden;  // the layout template into Vorlagertf, at load
-  std::function<void(controls::Grid& grid, int zeile)> Erlaeuterung_zeigen;  // on a row change
-
   // --- Operations ---
 
   // The lexicon's filter routine: the explanation emptied, every text searched anywhere in
@@ -67,6 +62,13 @@ class Auswahl : public forms::Form {
   Filterbedingung::Regeln Filterregeln() const;
   // The category names of the letters (Kategorien::Namen).
   QString vorkommen(const QString& Buchstaben) const;
+
+  // The layout template into Vorlagertf at load: the deployment's file when there is one, else
+  // the built-in template Vorlagertf was made with.
+  void Vorlage_laden();
+  // Textfeld filled from the template with the term of the row: only the term grid, only a
+  // row that holds a term of the table; otherwise the box stays as it is.
+  void Erlaeuterung_zeigen(controls::Grid& grid, int zeile);
 
   // Event handlers, named as the window's events are.
   void Datengrid_FilterChange(int index, int spalte);
@@ -84,6 +86,10 @@ class Auswahl : public forms::Form {
   void Datengrid_BeforeSort(int index, const QString& sortierung, bool& abbrechen);
   void Datengrid_HeaderToolTip(int index, int spalte, QString& text, bool& zeigen, QString& titel, int& symbol);
   void Datengrid_BeforeEdit(int index, int zeile, int spalte, bool& abbrechen);
+  // A selected text that names a term offers the jump to it, except while the box is filled.
+  void Textfeld_SelChange();
+  // Moves the term grid to the term offered, with every filter off.
+  void markiertesWort_Click();
 
  protected:
   void Form_Load() override;

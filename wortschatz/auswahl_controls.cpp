@@ -32,7 +32,7 @@ const std::vector<Zeile>& steuerelemente() {
       {element<&A::Datengrid>, u"Datengrid", 0, 1, TwipsRect{60, 420, 8250, 5535}, {}},
       {single<&A::nachsoundex>, u"nachsoundex", -1, 1, TwipsRect{120, 6060, 3000, 300},
        {{"Caption", u"6335 nach Soundex"_s}}},
-      {single<&A::Textfeld>, u"Textfeld", -1, 2, TwipsRect{60, 420, 8250, 5535}, {}},
+      {single<&A::Textfeld>, u"Textfeld", -1, 2, TwipsRect{60, 420, 8250, 5535}, {{"Locked", true}}},
       {single<&A::markiertesWort>, u"markiertesWort", -1, 2, TwipsRect{120, 6030, 3000, 360},
        {{"Caption", u"1532 markiertes Wort anzeigen"_s}, {"Visible", false}}},
       {single<&A::Coolbar>, u"Coolbar", -1, 0, TwipsRect{0, 6540, 8430, 420},

@@ -52,7 +52,7 @@ void Auswahl::Datengrid_RowPaint(int /*index*/, int /*zeile*/, controls::GridPai
 }
 
 void Auswahl::Datengrid_RowChange(int index, int zeile) {
-  if (Erlaeuterung_zeigen) Erlaeuterung_zeigen(Datengrid[index], zeile);
+  Erlaeuterung_zeigen(Datengrid[index], zeile);
 }
 
 void Auswahl::Datengrid_DblClick(int /*index*/) { Tabulator->setSelectedTab(2); }

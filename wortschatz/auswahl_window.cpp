@@ -16,6 +16,7 @@
 #include "runtime/start.h"
 #include "runtime/versionstext.h"
 #include "wortschatz/crypter.h"
+#include "wortschatz/vorlage.h"
 
 #include <cmath>
 
@@ -44,6 +45,7 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   setMaxButton(false);
   Move(0, 0, 8550, 7500);
   Steuerelemente_anlegen();
+  Vorlagertf->setDocument(Vorlage::eingebaut());
   Ereignisse_verbinden();
 }
 
@@ -62,7 +64,7 @@ void Auswahl::Form_Load() {
   forms::DoEvents();
 
   Add_in_50::Inidatei = Add_in_50::Datenpfad + u"/INI/Lexikon.ini"_s;
-  if (Vorlage_laden) Vorlage_laden();
+  Vorlage_laden();
 
   const QString datei = os::findIgnoringCase(Add_in_50::Addinpfad + u'/' + kLexikon);
   if (!os::fileExists(datei)) {
@@ -185,4 +187,6 @@ void Auswahl::Ereignisse_verbinden() {
   Datengrid.on(&Grid::BeforeEdit, [this](int index, int zeile, int spalte, bool& abbrechen) {
     Datengrid_BeforeEdit(index, zeile, spalte, abbrechen);
   });
+  Textfeld->SelChange = [this] { Textfeld_SelChange(); };
+  markiertesWort->Click = [this] { markiertesWort_Click(); };
 }

@@ -16,7 +16,10 @@ class Filter : public lexikon_test::Lexikon {
   void SetUp() override {
     form = starten();
     ASSERT_NE(form, nullptr);
-    form->Erlaeuterung_zeigen = [this](controls::Grid&, int zeile) { zeilenwechsel.push_back(zeile); };
+    form->Datengrid[0].RowChange = [this](int zeile) {
+      zeilenwechsel.push_back(zeile);
+      form->Datengrid_RowChange(0, zeile);
+    };
   }
 
   // The filter row as the user leaves it; the last change filters.
@@ -79,14 +82,16 @@ TEST_F(Filter, FilterRowsFindTheirTerms) {
     if (fall.alle) EXPECT_EQ(gefunden.size(), 20);
     else EXPECT_EQ(sortiert(gefunden), fall.gefunden);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
-    EXPECT_TRUE(form->Textfeld->Text().isEmpty());
     EXPECT_EQ(form->Coolbar->button(u"Satzzahl"_s).Text(), u"Datensätze: %1"_s.arg(gefunden.size()));
+    // The box was emptied, then filled with the explanation of row 1 where there is one.
     if (gefunden.isEmpty()) {
       EXPECT_EQ(form->Datengrid[0].Row(), 0);
+      EXPECT_TRUE(form->Textfeld->Text().isEmpty());
     } else {
       EXPECT_EQ(form->Datengrid[0].Row(), 1);
       ASSERT_FALSE(zeilenwechsel.empty());
       EXPECT_EQ(zeilenwechsel.back(), 1);
+      EXPECT_TRUE(form->Textfeld->Text().startsWith(lexikon_test::Begriffe(*form).first() + u"\r\n"_s));
     }
   }
   EXPECT_TRUE(Datenbankmodul_50::aktuelleDatenbank.hasTable(u"Begriff"_s));

@@ -42,25 +42,25 @@ void binden(controls::Grid& grid, const QString& abfrage) {
 TEST_F(Fenster, StartsThroughTheCommonStartUpWithTheTermsSortedByName) {
   std::unique_ptr<QSignalSpy> spy;
   QStringList titel;
-  int vorlagen = 0;
+  QString Inidatei_beim_Oeffnen;
   Add_in_50::Main(Add_in_50::Programm::Wortschatz, [&]() -> forms::Form* {
     Start* start = forms::loadedForm<Start>();
     auto* balken = start->Fortschritt.widget()->findChild<QProgressBar*>();
     if (!balken) balken = qobject_cast<QProgressBar*>(start->Fortschritt.widget());
     spy = std::make_unique<QSignalSpy>(balken, &QProgressBar::valueChanged);
-    auto* form = new Auswahl();
-    form->Vorlage_laden = [&, start] {
-      ++vorlagen;
+    // At 40 the lexicon is opened: the titles and the settings file are set by then.
+    QObject::connect(balken, &QProgressBar::valueChanged, balken, [&, start](int wert) {
+      if (wert != 40) return;
       titel << start->Titel[0].Caption() << start->Titel[1].Caption();
-      EXPECT_EQ(Add_in_50::Inidatei, kit.ini + u"/Lexikon.ini"_s);  // step 4 went first
-    };
-    return form;
+      Inidatei_beim_Oeffnen = Add_in_50::Inidatei;
+    });
+    return new Auswahl();
   });
   ASSERT_TRUE(spy);
   std::vector<int> fortschritt;
   for (const QList<QVariant>& wert : *spy) fortschritt.push_back(wert.at(0).toInt());
   EXPECT_EQ(fortschritt, (std::vector<int>{10, 20, 30, 40, 50, 80, 100}));
-  EXPECT_EQ(vorlagen, 1);
+  EXPECT_EQ(Inidatei_beim_Oeffnen, kit.ini + u"/Lexikon.ini"_s);
   EXPECT_EQ(titel, (QStringList{u"Wortschatz - Lexikon"_s, u"Wortschatz - Lexikon"_s}));
   EXPECT_EQ(forms::loadedForm<Start>(), nullptr);
   EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
@@ -132,6 +132,7 @@ UNPRIVILEGED_TEST_F(Fenster, ReadOnlyLexicon, StartsFiltersAndCloses) {
   EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'\n').toStdString();
   EXPECT_EQ(form->Schluessel.size(), 8);
   EXPECT_EQ(form->Datengrid[0].Rows(), 20);
+  EXPECT_TRUE(form->Textfeld->Text().contains(u"julianischen Kalender"_s));  // the explanation of row 1
   form->Datengrid[0].Columns(u"Namen"_s).setFilter(u"ei"_s);
   form->Datengrid_FilterChange(0, 2);
   EXPECT_EQ(lexikon_test::Begriffe(*form), (QStringList{u"Allerlei"_s, u"Meier"_s}));
@@ -195,18 +196,6 @@ TEST_F(Fenster, ADoubleClickShowsTheExplanationsTab) {
   ASSERT_EQ(form->Tabulator->SelectedTab(), 1);
   form->Datengrid_DblClick(0);
   EXPECT_EQ(form->Tabulator->SelectedTab(), 2);
-}
-
-TEST_F(Fenster, ARowChangeCallsTheExplanationWithTheGridAndTheRow) {
-  Auswahl* form = starten();
-  ASSERT_NE(form, nullptr);
-  std::vector<std::pair<controls::Grid*, int>> aufrufe;
-  form->Erlaeuterung_zeigen = [&](controls::Grid& grid, int zeile) { aufrufe.emplace_back(&grid, zeile); };
-  controls::Grid& grid = form->Datengrid[0];
-  grid.setRow(5);
-  grid.setRow(2);
-  using Aufruf = std::pair<controls::Grid*, int>;
-  EXPECT_EQ(aufrufe, (std::vector<Aufruf>{{&grid, 5}, {&grid, 2}}));
 }
 
 TEST_F(Fenster, TheCategoryCellShowsTheNamesOfItsTrimmedLettersWithoutAccessKeyMarks) {
