@@ -2,6 +2,8 @@
 // about 1,000 terms hold inside a word, with and without phonetic search, each compared with
 // the same WHERE text translated by the engine layer and stepped through one prepared SQLite
 // statement on a second connection opened the layer's way (its collation and functions).
+// Also one row change of the term grid, the explanation filled, for a term with three sources
+// and four cross references.
 // Prints "ratio filter: ...", "ratio filter_soundex: ..." and "time <name>: <ms>".
 #include "bench/support/median_reporter.h"
 #include "bench/support/raw_rows.h"
@@ -10,6 +12,7 @@
 #include "hostkit/installation.h"
 #include "hostkit/lexicon.h"
 #include "platform/dao/database_impl.h"
+#include "platform/dao/engine.h"
 #include "platform/dao/sql_translator.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kBegriffe = 20000;
 const QString kSuchtext = u"ober"_s;  // inside every 20th generated term
+const QString kErklaert = u"Amtmann"_s;  // the term of the row change
 
 struct Abfrage {
   sqlite3_stmt* anweisung = nullptr;
@@ -66,6 +70,34 @@ void roh(benchmark::State& state, const Abfrage& abfrage) {
   }
 }
 
+void zeilenwechsel(benchmark::State& state) {
+  Auswahl& form = *fixture->form;
+  controls::Grid& grid = form.Datengrid[0];
+  grid.Columns(u"Namen"_s).setFilter({});
+  form.Datengrid_FilterChange(0, 2);
+  if (!grid.FindFirst(u"Namen = '"_s + kErklaert + u"'"_s)) state.SkipWithError("the term is missing");
+  const int zeile = grid.Row();
+  const QString text = form.Textfeld->Text();
+  for (const QString& teil : {u"Handbuch der Maße"_s, u"Wörterbuch"_s, u"Kirchenbuchkunde"_s, u"Elle"_s, u"Apoplexie"_s})
+    if (!text.contains(teil)) state.SkipWithError("a source or reference is missing");
+  for (auto _ : state) {
+    grid.setRow(zeile);
+    if (!form.Textfeld->Text().contains(u"Wörterbuch der alten Amtssprache"_s)) state.SkipWithError("not filled");
+  }
+  grid.Columns(u"Namen"_s).setFilter(kSuchtext);
+}
+
+// The kit's term of the row change gains sources and references up to three and four.
+void Verweise_ergaenzen(const hostkit::HostFolders& kit) {
+  dao::Database lexikon = dao::engine().defaultWorkspace().openDatabase(kit.exchange + u"/Wortschatz.mdb"_s);
+  lexikon.execute(u"INSERT INTO Quellen_DS (Begriff, quelle) SELECT Counter, 2 FROM Begriff WHERE Namen = ?"_s, {kErklaert});
+  for (const char16_t* anderer : {u"Elle", u"Apoplexie"})
+    lexikon.execute(u"INSERT INTO Begriff_DS (Begriff1, begriff2) SELECT a.Counter, b.Counter FROM Begriff AS a, "
+                    u"Begriff AS b WHERE a.Namen = ? AND b.Namen = ?"_s,
+                    {kErklaert, QString::fromUtf16(anderer)});
+  lexikon.close();
+}
+
 // The term grid filtered once, and its query prepared on the raw connection.
 Abfrage vorbereiten(Fixture& f, bool soundex, const dao::Schema& schema) {
   Auswahl& form = *f.form;
@@ -88,6 +120,7 @@ Abfrage vorbereiten(Fixture& f, bool soundex, const dao::Schema& schema) {
 void setUp(Fixture& f) {
   const hostkit::HostFolders kit = hostkit::writeHostInstallation(f.dir.filePath(u"Host"_s));
   hostkit::writeLexicon(kit, kBegriffe - static_cast<int>(hostkit::lexiconTerms().size()));
+  Verweise_ergaenzen(kit);
   os::setProgramFolder(kit.exchange);
   Add_in_50::Main<Auswahl>(Add_in_50::Programm::Wortschatz);
   f.form = forms::loadedForm<Auswahl>();
@@ -121,6 +154,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("filter_soundex", filtern, true)->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("raw_filter_soundex", roh, f.mit_Laut)->Unit(benchmark::kMillisecond)->Iterations(10);
   }
+  for (int round = 0; round < kRounds; ++round)
+    benchmark::RegisterBenchmark("rowchange", zeilenwechsel)->Unit(benchmark::kMillisecond)->Iterations(20);
   benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -130,6 +165,7 @@ int main(int argc, char** argv) {
   std::printf("ratio filter_soundex: %.2f\n", reporter.ratio("filter_soundex", "raw_filter_soundex"));
   std::printf("time filter: %.2f\n", reporter.median("filter"));
   std::printf("time filter_soundex: %.2f\n", reporter.median("filter_soundex"));
+  std::printf("time rowchange: %.2f\n", reporter.median("rowchange"));
   sqlite3_finalize(f.ohne_Laut.anweisung);
   sqlite3_finalize(f.mit_Laut.anweisung);
   sqlite3_close(f.raw);

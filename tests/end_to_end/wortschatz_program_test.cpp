@@ -1,7 +1,7 @@
 // The lexicon's own program, started in a fresh host kit as a new user starts it: its window
 // shows, the term filter and the phonetic search change the number of terms in the status
-// bar, the category list opens and Escape closes it, and closing by the frame keeps the
-// window's position.
+// bar, the category list opens and Escape closes it, a double-click on a term shows its
+// explanation, and closing by the frame keeps the window's position.
 #include "hostkit/installation.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -28,6 +28,19 @@ constexpr int kKategorienPfeilX = 506, kKategorienPfeilY = 62;
 constexpr int kSoundexX = 14, kSoundexY = 413;
 const QRect kStatusleiste(0, 476, 570, 20);
 const QRect kZeilen(4, 76, 510, 200);
+constexpr int kErsteZeileX = 140, kErsteZeileY = 86;
+const QRect kReiterinhalt(4, 28, 550, 370);  // what a tab shows, below the tabs
+
+// The pixels of the template's blue (anti-aliased edges aside).
+int blauePunkte(const QImage& bild) {
+  int anzahl = 0;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) {
+      const QColor punkt = bild.pixelColor(x, y);
+      if (punkt.blue() > 200 && punkt.red() < 60 && punkt.green() < 60) ++anzahl;
+    }
+  return anzahl;
+}
 
 // Whether the status bar's dark pixels differ from an earlier count.
 bool statusleisteAndersAls(const QString& fenster, int vorher) {
@@ -95,6 +108,17 @@ TEST(WortschatzProgram, ANewUserFiltersTheTermsAndClosesTheWindow) {
   xdotool({u"key"_s, u"Escape"_s});
   EXPECT_TRUE(wartenBis([&] { return dunklePunkte(fenster, kZeilen) == zeilen; }, lexikon, 10000))
       << "Escape left the category list open";
+
+  // A double-click on a term shows its explanation on the "Info" tab.
+  const QImage begriffe = fensterbild(fenster, kReiterinhalt);
+  ASSERT_FALSE(begriffe.isNull());
+  klicken(fenster, kErsteZeileX, kErsteZeileY, 2);
+  QImage info;
+  EXPECT_TRUE(wartenBis([&] {
+    info = fensterbild(fenster, kReiterinhalt);
+    return !info.isNull() && info != begriffe && blauePunkte(info) > 20;
+  }, lexikon, 10000)) << "the double-click showed no explanation in the template's blue";
+  EXPECT_TRUE(fensterbild(fenster).save(bilder + u"/wortschatz_program_info.png"_s));
 
   wartenBis([&] {
     rahmenSchliessen(fenster);

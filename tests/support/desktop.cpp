@@ -86,9 +86,9 @@ void druecken(const QString& fenster, const QString& tasten) {
 
 // Without waiting for the pointer to arrive: a second click at the same place would wait for
 // a move that never comes. The server takes the move before the click all the same.
-void klicken(const QString& fenster, int x, int y) {
-  xdotool({u"mousemove"_s, u"--window"_s, fenster, QString::number(x), QString::number(y),
-           u"click"_s, u"1"_s});
+void klicken(const QString& fenster, int x, int y, int anzahl) {
+  xdotool({u"mousemove"_s, u"--window"_s, fenster, QString::number(x), QString::number(y), u"click"_s,
+           u"--repeat"_s, QString::number(anzahl), u"--delay"_s, u"80"_s, u"1"_s});
 }
 
 QImage fensterbild(const QString& fenster, const QRect& bereich) {

@@ -32,8 +32,8 @@ bool rahmenSchliessen(const QString& fenster);
 // Focuses the window and types the keys (xdotool's names, "alt+w").
 void druecken(const QString& fenster, const QString& tasten);
 
-// A click at a point of the window's pixels.
-void klicken(const QString& fenster, int x, int y);
+// A click at a point of the window's pixels; with a count of 2 a double-click.
+void klicken(const QString& fenster, int x, int y, int anzahl = 1);
 
 // The window's pixels in that rectangle, the whole window when it is empty; a null picture
 // when the server gives none.

@@ -216,6 +216,12 @@ TEST_F(Sprung, AWholeTermSelectedOffersTheJumpAnythingElseHidesIt) {
   EXPECT_EQ(form->Textfeld->SelText(), u"Maye"_s);
   EXPECT_FALSE(form->markiertesWort->Visible());
 
+  // The box takes no typing: the lexicon is read only.
+  const QString vorher = form->Textfeld->Text();
+  taste(Qt::Key_X);
+  taste(Qt::Key_Delete);
+  EXPECT_EQ(form->Textfeld->Text(), vorher);
+
   doppelklick(u"Hofes"_s);  // a word that is no term
   EXPECT_EQ(form->Textfeld->SelText(), u"Hofes"_s);
   EXPECT_FALSE(form->markiertesWort->Visible());

@@ -1,13 +1,16 @@
 // The lexicon window as a person sees it, saved into the build folder: at start, after a text
 // and a category filter, and with phonetic search on; every text translated and the grid's
-// rows drawn.
+// rows drawn; and the explanation of a term, with and without a term selected in it.
 #include "platform/controls/grid_view.h"
+#include "platform/richtext/view.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/qt_printers.h"
 #include "tests/wortschatz/lexikon_fixture.h"
 
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -73,6 +76,74 @@ TEST_F(Screenshot, TheTermGridAtStartFilteredAndSearchedBySound) {
   form->nachsoundex->setValue(1);
   ASSERT_EQ(grid.Rows(), 3);
   aufnehmen(*form, u"wortschatz_soundex"_s);
+}
+
+// The rectangles of the view's paragraphs that hold text, in the picture.
+QList<QRect> Absatzflaechen(richtext::View& view, const QRect& sichtbar) {
+  QList<QRect> flaechen;
+  const QPoint verschoben(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+  for (QTextBlock absatz = view.document()->begin(); absatz.isValid(); absatz = absatz.next()) {
+    if (absatz.text().isEmpty()) continue;
+    const QRect flaeche = view.document()->documentLayout()->blockBoundingRect(absatz).toAlignedRect();
+    flaechen.append(flaeche.translated(sichtbar.topLeft() - verschoben).intersected(sichtbar));
+  }
+  return flaechen;
+}
+
+// How many pixels of the rectangle are nearly the colour; the left- and rightmost column of ink.
+int Pixel_der_Farbe(const QImage& bild, const QRect& flaeche, const QColor& farbe) {
+  int anzahl = 0;
+  for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+    for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+      const QColor pixel = bild.pixelColor(x, y);
+      if (std::abs(pixel.red() - farbe.red()) < 40 && std::abs(pixel.green() - farbe.green()) < 40 &&
+          std::abs(pixel.blue() - farbe.blue()) < 40)
+        ++anzahl;
+    }
+  return anzahl;
+}
+
+std::pair<int, int> Tintenspalten(const QImage& bild, const QRect& flaeche, const QColor& hintergrund) {
+  int links = flaeche.right(), rechts = flaeche.left();
+  for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+    for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+      if ((bild.pixel(x, y) & 0xffffff) != (hintergrund.rgb() & 0xffffff)) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  return {links, rechts};
+}
+
+TEST_F(Screenshot, TheExplanationOfATermWithSourcesCategoriesAndBothKindsOfReferences) {
+  Auswahl* form = starten();
+  ASSERT_NE(form, nullptr);
+  controls::Grid& grid = form->Datengrid[0];
+  ASSERT_TRUE(grid.FindFirst(u"Namen = 'Amtmann'"_s));
+  form->Datengrid_DblClick(0);
+  ASSERT_EQ(form->Tabulator->SelectedTab(), 2);
+  auto& view = *dynamic_cast<richtext::View*>(form->Textfeld->content());
+
+  for (const bool markiert : {false, true}) {
+    const QString name = markiert ? u"wortschatz_info_markiert"_s : u"wortschatz_info"_s;
+    SCOPED_TRACE(name.toStdString());
+    if (markiert) {
+      ASSERT_GE(form->Textfeld->Find(u"Urkunde"_s, 0), 0);  // as the user selects it
+      ASSERT_TRUE(form->markiertesWort->Visible());
+    }
+    const QImage bild = testing_support::saveScreenshot(*form, name);
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(form->markiertesWort->Caption(), u"markiertes Wort anzeigen"_s);
+    const QRect sichtbar = testing_support::areaOf(*view.viewport(), *form, bild);
+    const QColor hintergrund = view.viewport()->palette().color(QPalette::Base);
+    const QList<QRect> absaetze = Absatzflaechen(view, sichtbar);
+    // The two empty paragraphs at the end hold nothing to see.
+    ASSERT_EQ(absaetze.size(), form->Textfeld->Text().split(u"\r\n"_s, Qt::SkipEmptyParts).size());
+    for (const QRect& absatz : absaetze) EXPECT_GT(testing_support::pixelsDifferingFrom(bild, absatz, hintergrund), 20);
+    EXPECT_GT(Pixel_der_Farbe(bild, absaetze[0], QColor(0, 0, 255)), 20);
+    // The term is centred in the box.
+    const auto [links, rechts] = Tintenspalten(bild, absaetze[0], hintergrund);
+    EXPECT_NEAR((links + rechts) / 2.0, sichtbar.center().x(), 8);
+  }
 }
 
 }  // namespace

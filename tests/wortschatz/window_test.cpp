@@ -75,6 +75,7 @@ TEST_F(Fenster, StartsThroughTheCommonStartUpWithTheTermsSortedByName) {
   EXPECT_EQ(form->Tabulator->tab(2).Caption(), u"Info"_s);
   EXPECT_EQ(form->nachsoundex->Caption(), u"nach Soundex"_s);
   EXPECT_FALSE(form->markiertesWort->Visible());
+  EXPECT_TRUE(form->Textfeld->Locked());
 
   controls::Grid& grid = form->Datengrid[0];
   ASSERT_EQ(grid.Cols(), 3);
