@@ -80,8 +80,12 @@ TEST_F(Erlaeuterung, TheTextOfEachKindOfTerm) {
                                    u"Zeugen, Eltern und dem Stand der Beteiligten."_s + Linie() + u"Quellen\r\n"_s));
 }
 
-TEST_F(Erlaeuterung, ATermNoLongerInTheTableLeavesThePreviousTextAndAnEmptyResultLeavesTheBoxEmpty) {
+TEST_F(Erlaeuterung, ANullExplanationATermNoLongerInTheTableAndAFilterThatFindsNothing) {
   ASSERT_NE(form, nullptr);
+  // A stored explanation that is Null is an empty one.
+  Datenbankmodul_50::aktuelleDatenbank.execute(u"UPDATE Begriff SET erlaeuterung = Null WHERE Namen = 'Base'"_s);
+  EXPECT_EQ(zeigen(u"Base"_s), Text(u"Base"_s, u"Siehe:Gevatter"_s + Linie() + u"Vorkommen: Verwandtschaft"_s));
+
   const QString elle = zeigen(u"Elle"_s);
   Datenbankmodul_50::aktuelleDatenbank.execute(u"DELETE FROM Begriff WHERE Namen = 'Quart'"_s);
   EXPECT_EQ(zeigen(u"Quart"_s), elle);
@@ -228,6 +232,11 @@ TEST_F(Sprung, AWholeTermSelectedOffersTheJumpAnythingElseHidesIt) {
   doppelklick(u"Mayer"_s);
   form->Textfeld->setSelStart(0);
   form->Textfeld->setSelLength(static_cast<int>(form->Textfeld->Text().size()));  // lines and all
+  EXPECT_FALSE(form->markiertesWort->Visible());
+  zeigen(u"Kirchenbuch"_s);  // longer than any term can be
+  form->Textfeld->setSelStart(0);
+  form->Textfeld->setSelLength(static_cast<int>(form->Textfeld->Text().size()));
+  EXPECT_GT(form->Textfeld->SelLength(), 255);
   EXPECT_FALSE(form->markiertesWort->Visible());
 }
 

@@ -165,6 +165,8 @@ TEST_F(Fenster, AKeyMissingOrOfAnotherLengthIsToldOnceAndLeavesTheTermsWorking) 
       EXPECT_FALSE(dialogs.shown.first().contains(schluessel));
     }
     EXPECT_TRUE(form->Schluessel.isEmpty());
+    EXPECT_EQ(form->Textfeld->Text(), u"a. St.\r\n"_s + Sprachemodul::Text_holen(1494) + u"\r\n"_s +
+                                          Sprachemodul::Text_holen(1494) + u"Vorkommen: Abkürzungen\r\n\r\n"_s);
     form->Datengrid[0].Columns(u"Namen"_s).setFilter(u"ei"_s);
     form->Datengrid_FilterChange(0, 2);
     EXPECT_EQ(form->Datengrid[0].Rows(), 2);  // Allerlei, Meier
