@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBoundaryFinder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -243,6 +245,41 @@ void View::showSelection() {
   building_ = true;
   setTextCursor(cursor);
   building_ = false;
+}
+
+void View::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Qt's selection is reported once it is cut to the word.
+  building_ = true;
+  QTextEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) narrowToWord(event->position().toPoint());
+  building_ = false;
+  reportSelection();
+}
+
+// Qt ends a word only at a few punctuation marks of its own, so that a word runs on into the
+// symbols after it (a line of "¯" right after a name) and stops at an apostrophe inside it;
+// the word around the character clicked is taken as the text's word boundaries give it. A
+// click on a blank or a mark keeps Qt's selection.
+void View::narrowToWord(const QPoint& point) {
+  if (!textCursor().hasSelection()) return;
+  const QTextCursor nearest = cursorForPosition(point);
+  const QTextBlock block = nearest.block();
+  const QString text = block.text();
+  int at = nearest.positionInBlock();
+  if (point.x() < cursorRect(nearest).x()) --at;  // the click fell on the character before
+  if (at < 0 || at >= text.size()) return;
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+  words.setPosition(at);
+  const qsizetype from = words.isAtBoundary() ? at : words.toPreviousBoundary();
+  words.setPosition(at);
+  const qsizetype to = words.toNextBoundary();
+  if (from < 0 || to <= from) return;
+  const QStringView word = QStringView(text).mid(from, to - from);
+  if (std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); })) return;
+  QTextCursor selection(document());
+  selection.setPosition(block.position() + static_cast<int>(from));
+  selection.setPosition(block.position() + static_cast<int>(to), QTextCursor::KeepAnchor);
+  setTextCursor(selection);
 }
 
 void View::reportSelection() {

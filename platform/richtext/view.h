@@ -36,6 +36,8 @@ class View : public QTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A double-click selects the word at the text's word boundaries.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   // Tab types a tab in an editable view instead of leaving it.
   bool focusNextPrevChild(bool next) override;
 
@@ -50,6 +52,7 @@ class View : public QTextEdit {
   void build();
   void showSelection();
   void reportSelection();
+  void narrowToWord(const QPoint& point);
   bool editByKey(QKeyEvent* event);
   void edit(int start, int length, const QString& text);
   int textPosition(int qtPosition) const;

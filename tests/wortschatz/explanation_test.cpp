@@ -213,6 +213,8 @@ class Sprung : public Erlaeuterung {
 
 TEST_F(Sprung, AWholeTermSelectedOffersTheJumpAnythingElseHidesIt) {
   zeigen(u"Meier"_s);
+  doppelklick(u"Müller"_s);  // the line follows it at once
+  EXPECT_TRUE(angeboten(u"Müller"_s)) << form->Textfeld->SelText().toStdString();
   doppelklick(u"Mayer"_s);
   EXPECT_EQ(form->Textfeld->SelText(), u"Mayer"_s);
   EXPECT_TRUE(angeboten(u"Mayer"_s));
@@ -270,8 +272,9 @@ TEST_F(Sprung, TheJumpFindsTheTermAsTheEngineComparesItAnApostropheIncluded) {
   EXPECT_FALSE(form->markiertesWort->Visible());
 
   zeigen(u"Amtmann"_s);
-  doppelklick(u"Martini's"_s);  // a word ends at the apostrophe: the rest by the keyboard
-  while (form->Textfeld->SelLength() < 14) taste(Qt::Key_Right, Qt::ShiftModifier);
+  doppelklick(u"Martini's"_s);
+  EXPECT_EQ(form->Textfeld->SelText(), u"Martini's"_s);
+  for (int i = 0; i < 5; ++i) taste(Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_TRUE(angeboten(u"Martini's Zins"_s)) << form->Textfeld->SelText().toStdString();
   springen();
   EXPECT_EQ(aktuellerBegriff(), u"Martini's Zins"_s);

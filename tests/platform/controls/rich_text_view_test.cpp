@@ -55,6 +55,24 @@ TEST_F(RichTextViewTest, ADoubleClickSelectsTheWordInTextsPositions) {
   EXPECT_EQ(box.SelText(), u"Meier"_s);  // without the blank after it
 }
 
+TEST_F(RichTextViewTest, ADoubleClickEndsTheWordAtTheTextsWordBoundaries) {
+  box.setTextRTF(uR"({\rtf1{\fonttbl{\f0\fswiss\fcharset0 Arial;}}\pard\plain\f0\fs40 )"
+                 uR"(Siehe:Urkunde\'af\'af\'af\'af Auch:Martini's Zins\par})"_s);
+  const struct {
+    const char16_t* wort;
+    int zeichen;  // the character clicked, from the word's first
+  } kFaelle[] = {{u"Urkunde", 1}, {u"Urkunde", 6}, {u"Martini's", 8}, {u"Siehe", 0}, {u"Zins", 3}};
+  for (const auto& fall : kFaelle) {
+    const QString wort = QString::fromUtf16(fall.wort);
+    SCOPED_TRACE(wort.toStdString() + " " + std::to_string(fall.zeichen));
+    raised = 0;
+    QTest::mouseDClick(view().viewport(), Qt::LeftButton, {},
+                       pointAt(static_cast<int>(view().toPlainText().indexOf(wort)) + fall.zeichen));
+    EXPECT_EQ(box.SelText(), wort);
+    EXPECT_LE(raised, 1);  // one report, of the word
+  }
+}
+
 TEST_F(RichTextViewTest, TheKeyboardExtendsTheSelectionOverLineAndParagraphEnds) {
   struct Case {
     int start;
