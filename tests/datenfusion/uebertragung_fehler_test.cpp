@@ -236,11 +236,17 @@ TEST_F(Uebertragung_unter_Fehlern, AWriteRefusedAtAnyPhaseLeavesEverythingAsBefo
   }
 }
 
+// A commit that SQLite ends (an I/O error) and one it leaves standing for the rollback (a full disk).
 TEST_F(Uebertragung_unter_Fehlern, ARefusedCommitLeavesEverythingAsBefore) {
   ungestoert();
-  dao::write_hooks::failCommit(Z(), SQLITE_IOERR);
-  EXPECT_EQ(testing_support::errorNumberOf([&] { uebertragen(); }), dao::err::DiskError);
-  erwarteUnversehrtUndWiederholbar([] {});
+  for (const auto& [code, fehler] :
+       {std::pair{SQLITE_IOERR, dao::err::DiskError}, std::pair{SQLITE_FULL, dao::err::DiskFull}}) {
+    SCOPED_TRACE(code);
+    dao::write_hooks::failCommit(Z(), code);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { uebertragen(); }), fehler);
+    erwarteUnversehrtUndWiederholbar([] {});
+    zuruecksetzen();
+  }
 }
 
 // A disk that fills during the run: the target's file may grow no further than it was at a

@@ -413,7 +413,8 @@ TEST_F(Seite4, AFullDiskIsReportedAndAStartWithRoomAgainCarriesEverythingOver) {
   mit_Kopie_druecken(form);
   beobachter.stop();
   const std::string nach_einem_Lauf = Stand(form.Zieldatenbank);
-  const auto anlegen = std::find_if(seiten.begin(), seiten.end(), [](const auto& s) { return s.first.endsWith(text(1232)); });
+  const auto anlegen =
+      std::find_if(seiten.begin(), seiten.end(), [](const auto& s) { return s.first.endsWith(text(1232)); });
   ASSERT_NE(anlegen, seiten.end());
   ASSERT_GT(seiten.back().second, anlegen->second);
   beenden();
