@@ -383,12 +383,14 @@ class Abgebrochene_Uebertragung : public database_test::HostDatabaseTree {
     EXPECT_NO_THROW(dao::engine().repairDatabase(ziel));
     const std::string stand = Inhalt_von(ziel);
     EXPECT_TRUE(stand == ziel_vorher || stand == nachher) << "the target holds a part of the run";
+    ++(stand == nachher ? ganze_Laeufe : keine_Laeufe);
     EXPECT_EQ(Inhalt_von(quelle), quelle_vorher);
   }
 
   const QString quelle, muster, ziel, muster_geoeffnet;
   QStringList verschmelzungen;
   std::string quelle_vorher, ziel_vorher;
+  int ganze_Laeufe = 0, keine_Laeufe = 0;  // kills that left the target after the run, before it
 };
 
 TEST_F(Abgebrochene_Uebertragung, AKilledRunLeavesTheTargetBeforeOrAfterTheRun) {
@@ -413,6 +415,9 @@ TEST_F(Abgebrochene_Uebertragung, AKilledRunLeavesTheTargetBeforeOrAfterTheRun) 
     laufen(0, static_cast<int>(std::max<qint64>(1, dauer * teil / 100)));
     erwarteEinenGanzenStand(nachher);
   }
+  // The kills met the run on both sides of its commit.
+  EXPECT_GT(keine_Laeufe, 0);
+  EXPECT_GT(ganze_Laeufe, 0);
 }
 
 }  // namespace
