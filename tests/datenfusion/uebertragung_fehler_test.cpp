@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -181,8 +182,10 @@ class Uebertragung_unter_Fehlern : public Austauschfixture {
       if (geaendert.insert(tabelle).second)
         verlauf.stellen.push_back({"first change " + tabelle.toStdString(), dao::write_hooks::writeCount(Z()) - start});
     });
-    uebertragen(&verlauf);
-    dao::write_hooks::observeRowChanges(Z(), {});
+    {
+      const auto beenden = qScopeGuard([&] { dao::write_hooks::observeRowChanges(Z(), {}); });
+      uebertragen(&verlauf);
+    }
     ziel_ungestoert = Inhalt(Z());
     karte_ungestoert = Karte(austausch.Zuordnung);
     zuruecksetzen();
@@ -261,7 +264,7 @@ class Volle_Platte : public Uebertragung_unter_Fehlern {
     Statuszeilen_bis_die_Seite_voll_ist();
     vorher_merken();
   }
-  ~Volle_Platte() override { dao::testing_hooks::setPageLimit(Z().name(), 0); }
+  ~Volle_Platte() override { dao::testing_hooks::setPageLimit(ziel(), 0); }
 
   // The status rows of earlier runs, as many as the target's last page of them holds, so that
   // the run's own status rows need a new page.
