@@ -1,7 +1,7 @@
 // The transfer when the target fails under it: a write refused at every place where the run
-// moves on, a commit refused, a process killed. Each time every database is
-// left as it was before the run, the key map too, and a run after the fault gives exactly the
-// target of a run that never failed.
+// moves on, a commit refused, a disk that fills in each phase, a process killed. Each time
+// every database is left as it was before the run, the key map too, and a run after the
+// fault gives exactly the target of a run that never failed.
 #include "datenfusion/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
