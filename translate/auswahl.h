@@ -27,6 +27,7 @@ class Auswahl : public forms::Form {
 
  public:
   Auswahl();
+  ~Auswahl() override;
 
   // --- Controls, in the form's control order ---
 

@@ -54,6 +54,12 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Ereignisse_verbinden();
 }
 
+Auswahl::~Auswahl() {
+  // The focus leaves while the window is still whole: the box and the cell being edited
+  // raise their events on leaving, and those reach the window's members.
+  if (QWidget* fokus = focusWidget()) fokus->clearFocus();
+}
+
 void Auswahl::Ereignisse_verbinden() {
   using controls::Grid;
   sevWizard->PageChange = [this](int alte, int neue) { sevWizard_PageChange(alte, neue); };
