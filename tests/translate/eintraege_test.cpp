@@ -244,6 +244,15 @@ TEST_F(Eintraege, EachEntryIntoPageTwoReadsBothTablesAfresh) {
   EXPECT_EQ(form.sprachetxt[1].Text(), u"Dreie"_s);
 }
 
+TEST_F(Eintraege, ARowWhoseEntryIsGoneLeavesTheBoxesAsTheyAre) {
+  anlegen(kZiele, {{3, {u"Drei auf Platt"_s}}, {8, {u"Achte"_s}}});
+  Auswahl& form = auf_Seite_2();
+  Sprachemodul::Sprachdatenbank.execute(u"DELETE FROM Languages WHERE Counter = 8"_s);
+  form.Sprachegrid[2].setRow(3);
+  EXPECT_EQ(form.sprachetxt[0].Text(), u"Drei"_s);
+  EXPECT_EQ(form.sprachetxt[1].Text(), u"Drei auf Platt"_s);
+}
+
 TEST_F(Eintraege, TheProgressFormWhileReading) {
   anlegen(kZiele, {});
   Auswahl* form = starten();
