@@ -6,8 +6,8 @@
 // The members are spread over source files by concern: the controls and their table
 // (auswahl_controls.cpp), loading, placing, closing and the help (auswahl_window.cpp), the
 // language grids (auswahl_sprachen.cpp), new and renamed languages (auswahl_verwaltung.cpp)
-// and the entries of page 2 (auswahl_eintraege.cpp). The reading and
-// writing of the language tables is plain code in sprachverwaltung.h and uebersetzungen.h.
+// and the entries of page 2 (auswahl_eintraege.cpp). The reading and writing of the language
+// tables is plain code in sprachverwaltung.h and uebersetzungen.h.
 
 #include "platform/controls/button_bar.h"
 #include "platform/controls/grid.h"
