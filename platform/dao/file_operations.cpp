@@ -1,5 +1,7 @@
-// Operations on whole database files: compaction into a new file, the integrity check, and
-// the copy that takes a complete image of a database, log included, through SQLite's backup.
+// Operations on whole database files: compaction into a new file or in the file's place, the
+// integrity check, and the copy that takes a complete image of a database, log included,
+// through SQLite's backup. What replaces a file is written beside it and put in its place by
+// a rename once complete.
 #include "platform/dao/database_impl.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error_text.h"

@@ -306,10 +306,11 @@ TEST_F(Wartung, AKilledCompactionLeavesTheFileByteForByte) {
   };
   const auto [dauer, fertig] = laufen(0);
   ASSERT_TRUE(fertig);
+  const qint64 gesamt = dauer;
   int unberuehrt = 0;
   for (const double anteil : {0.1, 0.3, 0.5, 0.7}) {
     SCOPED_TRACE(anteil);
-    const auto [_, ganz] = laufen(std::max<qint64>(1, static_cast<qint64>(dauer * anteil)));
+    const bool ganz = laufen(std::max<qint64>(1, static_cast<qint64>(static_cast<double>(gesamt) * anteil))).second;
     const QByteArray jetzt = QCryptographicHash::hash(database_test::bytes(pfad), QCryptographicHash::Sha256);
     if (jetzt == original) ++unberuehrt;
     else EXPECT_TRUE(ganz) << "the file changed, yet the compaction had not finished";
