@@ -146,9 +146,36 @@ void Ereignisart_sicherstellen(Hostdatenbank& stand, qint16 Art);
 void Ereignisart_kopieren();
 void Ereignisart_kopieren(Hostdatenbank& stand);
 
-// Repair and compaction of the file at the host program's start (mode -1). They act only in
-// the host program itself; empty until the file maintenance fills them.
+// Repair and compaction of the file Ordner/Datei, which the open runs at the host program's
+// start (mode -1). They act only in the host program itself (executable "kv50", "Kinvalo" or
+// "Linnaro"); anywhere else they change and show nothing. A failure is never passed on: it is
+// shown with the check box "485 Meldung weiterhin anzeigen" until the user clears it. The
+// repair is the engine's integrity check (a damaged file is reported, no row is dropped). The
+// compaction replaces the file only by a complete, checked compacted copy: the file never
+// leaves its name. Tests may put other routines in their place.
 extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_reparieren;
 extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_komprimieren;
+// Whether the running program is the host program, for which repair and compaction act.
+bool ist_Hostprogramm();
+
+// The key of the reference person of relationship texts; 0 for none.
+extern qint64 Proband;
+
+// The host main window's "new database": the user chooses a file in the main window's file
+// dialog `Dialog`, the empty template becomes that file (an existing one is replaced only
+// after two confirmations, and only by a complete copy), and it is opened, listed among the
+// recent files, named in the caption and given the author data of "reg.dat". The open
+// database is never replaced. Cancelling, and any error but a template that cannot be
+// copied, end it without a message.
+inline constexpr int kGeoeffnete_Datenbank = 90200;   // the file chosen is the open database
+inline constexpr int kNicht_angelegt = 90201;         // the template could not be copied
+void neue_Datenbank_anlegen();
+
+// The host main window's caption naming the open database; errors are ignored.
+void Titel_setzen();
+
+// Puts the database opened last (Datenbankordner/Datenbankdatei) at the head of the four
+// recent files in "programm.ini" and remembers its folder.
+void zuletzt_geoeffnete_merken();
 
 }  // namespace Datenbankmodul_50

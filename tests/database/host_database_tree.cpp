@@ -15,6 +15,9 @@ namespace database_test {
 namespace db = Datenbankmodul_50;
 
 void reset_database() {
+  // The routines the program holds, taken before any test replaced them.
+  static const auto reparieren = db::Datenbank_reparieren;
+  static const auto komprimieren = db::Datenbank_komprimieren;
   db::Datenbanken_schliessen({});
   for (const db::Tabellensatz& satz : db::Tabellensaetze()) satz.modul() = {};
   db::aktuelleDatenbank = {};
@@ -22,8 +25,9 @@ void reset_database() {
     db::Datenbank_von(seite.database) = {};
   db::Datenbankdatei.clear();
   db::Datenbankordner.clear();
-  db::Datenbank_reparieren = nullptr;
-  db::Datenbank_komprimieren = nullptr;
+  db::Datenbank_reparieren = reparieren;
+  db::Datenbank_komprimieren = komprimieren;
+  db::Proband = 0;
 }
 
 HostDatabaseTree::HostDatabaseTree() {

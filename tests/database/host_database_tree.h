@@ -10,7 +10,8 @@
 
 namespace database_test {
 
-// Closes every database and empties the module's handles, names and seams.
+// Closes every database and empties the module's handles and names; the seams hold the
+// program's own routines again.
 void reset_database();
 
 class HostDatabaseTree : public runtime_test::HostTree {
