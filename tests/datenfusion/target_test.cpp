@@ -228,21 +228,23 @@ TEST_F(Zielwahl, AFileThatWentAwayIsNotOpenedAndNoTargetStays) {
   EXPECT_FALSE(QFile::exists(weg));
 }
 
-TEST_F(Zielwahl, ATargetOfAnOlderStructureIsRefusedWithItsMessage) {
+TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
   Auswahl& form = starten();
   waehlen(form, kZiel);
   const QString alt = daten(u"Alt.KV5"_s);
   kopieren(daten(kZiel), alt);
   {
     dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt);
-    datei.renameTableDef(u"Notiz"_s, u"Referenz"_s);
+    datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
     datei.close();
   }
+  const QByteArray vorher = database_test::bytes(alt);
   bestaetigen();
   waehlen(form, u"Alt.KV5"_s);
 
   ASSERT_EQ(meldungen().size(), 1);
-  EXPECT_TRUE(meldungen()[0].startsWith(text(db::kAelterer_Aufbau).replace(u"###"_s, alt))) << meldungen()[0].toStdString();
+  EXPECT_EQ(meldungen()[0], text(db::kVersion4_abgelehnt).replace(u"###"_s, alt));
+  EXPECT_EQ(database_test::bytes(alt), vorher);
   EXPECT_TRUE(beendet.empty()) << "the program goes on";
   EXPECT_EQ(form.Datei->ListIndex(), -1);
   EXPECT_FALSE(form.sevWizard->NextEnabled());
