@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,22 @@ QString wort(int i) {
   return w;
 }
 
+// Rows 1 to n of a table: the key and the texts made for each.
+void einfuegen(Connection& c, const char* sql, int n, const std::function<QStringList(int)>& texte) {
+  sqlite3_stmt* s = c.prepare(sql);
+  for (int i = 1; i <= n; ++i) {
+    sqlite3_bind_int(s, 1, i);
+    const QStringList t = texte(i);
+    for (int k = 0; k < t.size(); ++k) {
+      const QByteArray utf8 = t[k].toUtf8();
+      sqlite3_bind_text(s, k + 2, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+}
+
 // The rows the step codes, written straight into the file.
 void Zeilen_schreiben(const QString& path) {
   Connection c(path);
@@ -73,34 +90,11 @@ void Zeilen_schreiben(const QString& path) {
   c.exec("DELETE FROM Namen");
   c.exec("DELETE FROM Daten");
   c.exec("DELETE FROM Ort");
-  sqlite3_stmt* namen = c.prepare("INSERT INTO Namen (Counter, Namen) VALUES (?, ?)");
-  for (int i = 1; i <= kWoerter; ++i) {
-    const QByteArray w = wort(i).toUtf8();
-    sqlite3_bind_int(namen, 1, i);
-    sqlite3_bind_text(namen, 2, w.constData(), int(w.size()), SQLITE_TRANSIENT);
-    sqlite3_step(namen);
-    sqlite3_reset(namen);
-  }
-  sqlite3_finalize(namen);
-  sqlite3_stmt* daten = c.prepare("INSERT INTO Daten (Counter, GIVN, SURN, GJahr, SJahr) VALUES (?, ?, ?, 1900, 1970)");
-  for (int i = 1; i <= kPersonen; ++i) {
-    const QByteArray vorname = (wort(i % 997) + u' ' + wort(i % 89)).toUtf8(), nachname = wort(i).toUtf8();
-    sqlite3_bind_int(daten, 1, i);
-    sqlite3_bind_text(daten, 2, vorname.constData(), int(vorname.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(daten, 3, nachname.constData(), int(nachname.size()), SQLITE_TRANSIENT);
-    sqlite3_step(daten);
-    sqlite3_reset(daten);
-  }
-  sqlite3_finalize(daten);
-  sqlite3_stmt* orte = c.prepare("INSERT INTO Ort (Counter, Name) VALUES (?, ?)");
-  for (int i = 1; i <= kOrte; ++i) {
-    const QByteArray w = (wort(i) + u"hausen"_s).toUtf8();
-    sqlite3_bind_int(orte, 1, i);
-    sqlite3_bind_text(orte, 2, w.constData(), int(w.size()), SQLITE_TRANSIENT);
-    sqlite3_step(orte);
-    sqlite3_reset(orte);
-  }
-  sqlite3_finalize(orte);
+  einfuegen(c, "INSERT INTO Namen (Counter, Namen) VALUES (?, ?)", kWoerter, [](int i) { return QStringList{wort(i)}; });
+  einfuegen(c, "INSERT INTO Daten (Counter, GIVN, SURN, GJahr, SJahr) VALUES (?, ?, ?, 1900, 1970)", kPersonen,
+            [](int i) { return QStringList{wort(i % 997) + u' ' + wort(i % 89), wort(i)}; });
+  einfuegen(c, "INSERT INTO Ort (Counter, Name) VALUES (?, ?)", kOrte,
+            [](int i) { return QStringList{wort(i) + u"hausen"_s}; });
   c.exec("COMMIT");
 }
 

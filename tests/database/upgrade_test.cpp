@@ -18,6 +18,7 @@
 #include "tests/support/error_number.h"
 #include "tests/support/qt_printers.h"
 
+#include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -582,6 +583,42 @@ TEST_F(Upgrade, TheProgramShowsTheMessageAndTheProgressForm) {
   db::Datenbank_oeffnen(db::Modulstand, ordner, datei, 0, beobachtet);
   EXPECT_EQ(formwerte, folge({"10", "50", "80", "weg"}));
   EXPECT_EQ(dialogs.messageBoxes.size(), 1u);
+}
+
+// A program killed in the middle of step 7 leaves no half-done step: the fields are not there,
+// and the next open does the step whole.
+TEST_F(Upgrade, AKillInTheMiddleOfAStepLeavesItUndone) {
+  const QString pfad = aeltere_kopie(u"alt.KV5"_s, ohne({S7}));
+  {
+    dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
+    dao::Database datei = arbeitsbereich.openDatabase(pfad);
+    arbeitsbereich.beginTrans();
+    datei.execute(u"DELETE FROM Namen"_s);
+    for (int i = 1; i <= 100000; ++i)
+      datei.execute(u"INSERT INTO Namen (Counter, Namen, Vorkommen) VALUES (?, ?, 'V')"_s,
+                    {i, u"Wort%1"_s.arg(i)});
+    arbeitsbereich.commitTrans();
+    datei.close();
+  }
+  neu_beginnen();
+  db::Datenbanken_schliessen({});
+  QProcess probe;
+  probe.start(QStringLiteral(UPGRADE_KILL_PROBE), {kit.programm, kit.daten, familien(), u"alt.KV5"_s});
+  ASSERT_TRUE(probe.waitForFinished(120000));
+  EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit) << probe.readAllStandardOutput().toStdString();
+
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad);
+    EXPECT_FALSE(datei.tableDef(u"Namen"_s).hasField(u"Soundex"_s));
+    EXPECT_FALSE(datei.tableDef(u"Daten"_s).hasField(u"VNSoundex"_s));
+    datei.close();
+  }
+  neu_beginnen();
+  oeffnen_aufgezeichnet(u"alt.KV5"_s);
+  EXPECT_EQ(gesehen, folge({"9951", "10", "20", "30", "40", "50", "70", "90", "Ende"}));
+  EXPECT_EQ(wert(u"SELECT Count(*) FROM Namen WHERE Soundex Is Null"_s).toLongLong(), 0);
+  EXPECT_EQ(wert(u"SELECT Soundex FROM Namen WHERE Counter = 100000"_s),
+            dao::Value(Soundexmodul::Soundex(u"Wort100000"_s)));
 }
 
 }  // namespace
