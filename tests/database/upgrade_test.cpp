@@ -160,7 +160,7 @@ TEST_F(Upgrade, EdgeCasesShowOneMessageAndEndWithOneReopen) {
 
 // Every step on a file that lacks only what it adds.
 TEST_F(Upgrade, EveryStepAlone) {
-  const dao::Value null;
+  const dao::Value null{};
   const dao::Value z0 = dao::Value::fromInteger(0);
   struct Wert {
     QString tabelle, feld;
