@@ -621,4 +621,20 @@ TEST_F(Upgrade, AKillInTheMiddleOfAStepLeavesItUndone) {
             dao::Value(Soundexmodul::Soundex(u"Wort100000"_s)));
 }
 
+// A step whose fields are partly there adds the others and leaves the values of those there.
+TEST_F(Upgrade, AFieldTheFileHasAlreadyKeepsItsValues) {
+  hostkit::OlderDatabase aelter;
+  aelter.fieldsLeftOut = {u"Ort.Markierung"_s};
+  const QString pfad = aeltere_kopie(u"alt.KV5"_s, aelter);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad);
+    datei.execute(u"UPDATE Namen SET Markierung = True WHERE Counter = 1"_s);
+    datei.close();
+  }
+  EXPECT_EQ(oeffnen_aufgezeichnet(u"alt.KV5"_s), 1);
+  EXPECT_TRUE(gesehen.isEmpty());
+  EXPECT_EQ(wert(u"SELECT Markierung FROM Namen WHERE Counter = 1"_s), dao::Value(true));
+  EXPECT_EQ(abweichend(u"Ort"_s, u"Markierung"_s, false), 0);
+}
+
 }  // namespace

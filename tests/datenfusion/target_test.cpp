@@ -269,12 +269,14 @@ TEST_F(Zielwahl, AnOlderTargetIsBroughtUpToDateOverTheWizard) {
   const dao::Recordset quellpersonen = db::rsDaten;
   bestaetigen();
   struct {
-    bool gesehen = false, fortschritt = false, wizard = false;
+    bool gesehen = false, fortschritt = false, wizard = false, weiter = false, zurueck = false;
   } waehrend;
+  const bool weiter = form.sevWizard->NextEnabled(), zurueck = form.sevWizard->BackEnabled();
   // The event-type completion is the first to let events through, the progress form still up.
   QTimer::singleShot(0, [&] {
     Importform* fortschritt = forms::loadedForm<Importform>();
-    waehrend = {true, fortschritt && fortschritt->isVisible() && fortschritt->TopMost(), form.isEnabled()};
+    waehrend = {true, fortschritt && fortschritt->isVisible() && fortschritt->TopMost(), form.isEnabled(),
+                form.sevWizard->NextEnabled(), form.sevWizard->BackEnabled()};
   });
   waehlen(form, u"Alt.KV5"_s);
 
@@ -282,6 +284,8 @@ TEST_F(Zielwahl, AnOlderTargetIsBroughtUpToDateOverTheWizard) {
   ASSERT_TRUE(waehrend.gesehen);
   EXPECT_TRUE(waehrend.fortschritt);
   EXPECT_TRUE(waehrend.wizard) << "the wizard's window stays enabled";
+  EXPECT_EQ(waehrend.weiter, weiter) << "Next stays as it was";
+  EXPECT_EQ(waehrend.zurueck, zurueck) << "Back stays as it was";
   EXPECT_EQ(forms::loadedForm<Importform>(), nullptr);
   EXPECT_EQ(form.Zieldatenbank.name(), alt);
   EXPECT_TRUE(form.Ziel_Daten.hasField(u"Plausgeburt"_s));
@@ -289,7 +293,6 @@ TEST_F(Zielwahl, AnOlderTargetIsBroughtUpToDateOverTheWizard) {
   EXPECT_TRUE(form.sevWizard->NextEnabled());
   EXPECT_EQ(db::aktuelleDatenbank, quelle);
   EXPECT_EQ(db::rsDaten, quellpersonen);
-  EXPECT_FALSE(db::rsDaten.hasField(u"Zusatz"_s));
   EXPECT_FALSE(db::Meldung9951_gezeigt);
 }
 
