@@ -9,6 +9,8 @@
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 #include "platform/dao/write_hooks.h"
+#include "platform/forms/form.h"
+#include "platform/forms/timer.h"
 #include "platform/system/ini.h"
 #include "platform/system/settings_store.h"
 #include "platform/values/clock.h"
@@ -635,6 +637,46 @@ TEST_F(Upgrade, AFieldTheFileHasAlreadyKeepsItsValues) {
   EXPECT_TRUE(gesehen.isEmpty());
   EXPECT_EQ(wert(u"SELECT Markierung FROM Namen WHERE Counter = 1"_s), dao::Value(true));
   EXPECT_EQ(abweichend(u"Ort"_s, u"Markierung"_s, false), 0);
+}
+
+// In the host the end of an upgrade says so (9952): the main window takes input again by
+// then, its timer only after the final reopen.
+TEST_F(Upgrade, InTheHostTheEndIsReportedAndTheTimerComesBackLast) {
+  forms::Form container(u"Container"_s);
+  forms::Timer fenstertimer(container, u"Fenstertimer"_s);
+  Add_in_50::Hauptform = &container;
+  dialogs.answerMessageBox(forms::kOK);
+  dialogs.answerMessageBox([&](const forms::MessageBoxRequest& request) {
+    EXPECT_EQ(request.prompt, Sprachemodul::Text_holen(9952));
+    EXPECT_EQ(request.icon, forms::MsgIcon::Information);
+    EXPECT_TRUE(container.isEnabled());
+    EXPECT_FALSE(fenstertimer.Enabled());
+    EXPECT_EQ(forms::loadedForm<Importform>(), nullptr);
+    return forms::MessageBoxAnswer{forms::kOK, 0};
+  });
+  aeltere_kopie(u"alt.KV5"_s, ohne({S10}));
+  QString ordner = familien(), datei = u"alt.KV5"_s;
+  db::Datenbank_oeffnen(ordner, datei, 0);
+  ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+  EXPECT_EQ(dialogs.messageBoxes[0].prompt, Sprachemodul::Text_holen(9951));
+  EXPECT_TRUE(fenstertimer.Enabled());
+  EXPECT_TRUE(container.isEnabled());
+  Add_in_50::Hauptform = nullptr;
+}
+
+// Step 15b: the 16-bit ancestor numbers go, the field comes again as Long with 0.
+TEST_F(Upgrade, Step15bMakesTheAncestorNumberLong) {
+  const QString pfad = aeltere_kopie(u"alt.KV5"_s, ohne({S15b}));
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad);
+    ASSERT_EQ(datei.tableDef(u"Daten"_s).field(u"Kekuel"_s).type, dao::FieldType::Integer);
+    datei.execute(u"UPDATE Daten SET Kekuel = 7"_s);
+    datei.close();
+  }
+  oeffnen_aufgezeichnet(u"alt.KV5"_s);
+  EXPECT_EQ(db::aktuelleDatenbank.tableDef(u"Daten"_s).field(u"Kekuel"_s).type, dao::FieldType::Long);
+  EXPECT_EQ(abweichend(u"Daten"_s, u"Kekuel"_s, 0), 0);
+  EXPECT_TRUE(db::rsDaten.hasField(u"Kekuel"_s));
 }
 
 }  // namespace
