@@ -58,6 +58,12 @@ QString HostDatabaseTree::beispielkopie(const QString& name) const {
   return path;
 }
 
+QString HostDatabaseTree::aeltere_kopie(const QString& name, const hostkit::OlderDatabase& aelter) const {
+  const QString path = familien() + u'/' + name;
+  hostkit::writeOlderDatabase(kit.programm + u"/Beispiel.KV5"_s, path, aelter);
+  return path;
+}
+
 void HostDatabaseTree::erwarte_Beispielmeldung(const QString& pfad, const QString& datei) {
   const QString text = pfad + Sprachemodul::Text_holen(242) + datei + Sprachemodul::Text_holen(243);
   dialogs.answerMessageBox([text](const forms::MessageBoxRequest& request) {
