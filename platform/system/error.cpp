@@ -41,6 +41,7 @@ constexpr std::array kWordings{
     ErrorWording{kNoSuchProperty, u"Objekt unterstützt diese Eigenschaft oder Methode nicht",
                  u"Object doesn't support this property or method"},
     ErrorWording{kInvalidPicture, u"Ungültiges Bild", u"Invalid picture"},
+    ErrorWording{kPrinterError, u"Druckerfehler", u"Printer error"},
     ErrorWording{kCancelled, u"Abbrechen wurde ausgewählt", u"Cancel was selected"},
     ErrorWording{kIndexOutOfBounds, u"Index außerhalb der Grenzen", u"Index out of bounds"},
     ErrorWording{kElementNotFound, u"Element nicht gefunden", u"Element not found"},

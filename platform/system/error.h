@@ -28,6 +28,7 @@ enum ErrorNumber : int {
   kCannotCreateObject = 429,
   kNoSuchProperty = 438,
   kInvalidPicture = 481,
+  kPrinterError = 482,
   kCancelled = 32755,
   kIndexOutOfBounds = 35600,
   kElementNotFound = 35601,
