@@ -24,6 +24,8 @@ constexpr std::array kWordings{
     ErrorWording{kTypeMismatch, u"Typen unverträglich", u"Type mismatch"},
     ErrorWording{kInternalError, u"Interner Fehler", u"Internal error"},
     ErrorWording{kInputPastEndOfFile, u"Einlesen hinter Dateiende", u"Input past end of file"},
+    ErrorWording{kObjectVariableNotSet, u"Objektvariable oder With-Blockvariable nicht festgelegt",
+                 u"Object variable or With block variable not set"},
     ErrorWording{kInvalidUseOfNull, u"Unzulässige Verwendung von Null", u"Invalid use of Null"},
     ErrorWording{kFileNotFound, u"Datei nicht gefunden", u"File not found"},
     ErrorWording{kPathFileAccessError, u"Fehler beim Zugriff auf Pfad/Datei",

@@ -17,6 +17,7 @@ enum ErrorNumber : int {
   kTypeMismatch = 13,
   kInternalError = 51,
   kInputPastEndOfFile = 62,
+  kObjectVariableNotSet = 91,
   kInvalidUseOfNull = 94,
   kFileNotFound = 53,
   kPathFileAccessError = 75,
