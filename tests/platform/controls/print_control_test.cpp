@@ -149,6 +149,7 @@ TEST(PrintControl, PagesShowTheirHeadersAndGoIntoAPdf) {
   p.StartDoc();
   p.setHeader(u"Links|Seite #PAGE#|Rechts"_s);
   p.setFooter(u"|Fuß|"_s);
+  addRow(p, uR"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs24 Reicher \b Text\b0  im Druck\par})"_s);
   for (int i = 1; i <= 60; ++i) addRow(p, u"Eintrag %1 mit einem Text"_s.arg(i), 2);
   p.setAction(PrintControl::kNewPage);
   p.setFooter({});
@@ -163,6 +164,7 @@ TEST(PrintControl, PagesShowTheirHeadersAndGoIntoAPdf) {
   ASSERT_EQ(testing_support::pdfPageCount(pdf), p.PageCount());
   const QString first = testing_support::pdfPageText(pdf, 1);
   EXPECT_TRUE(first.contains(u"Eintrag 1 mit einem Text"_s));
+  EXPECT_TRUE(first.contains(u"Reicher Text im Druck"_s)) << first.toStdString();
   EXPECT_TRUE(first.contains(u"Seite 1"_s));
   EXPECT_TRUE(first.contains(u"Fuß"_s));
   const QString last = testing_support::pdfPageText(pdf, p.PageCount());
