@@ -111,9 +111,13 @@ void PrintTable::set(int setting, const QVariant& value, int row1, int col1, int
   if (row2 == 0) row2 = row1;
   checkRow(row1);
   checkRow(row2);
-  int firstCol = col1, lastCol = col2 == 0 ? col1 : col2;
-  if (col1 == 0) firstCol = 1, lastCol = cols_;
-  else checkCol(firstCol), checkCol(lastCol);
+  // Column 0: every cell of the rows.
+  const int firstCol = col1 == 0 ? 1 : col1;
+  const int lastCol = col1 == 0 ? cols_ : (col2 == 0 ? col1 : col2);
+  if (col1 != 0) {
+    checkCol(firstCol);
+    checkCol(lastCol);
+  }
   const int block = setting == kBlock && value.toBool() ? ++blocks_ : 0;
   for (int rowNumber = std::min(row1, row2); rowNumber <= std::max(row1, row2); ++rowNumber) {
     PrintRow& r = rows_[static_cast<size_t>(rowNumber - 1)];

@@ -46,7 +46,8 @@ DruckFixture::DruckFixture() : allgemein(forms::form<AllgemeinFuerDruck>()) {
 }
 
 DruckFixture::~DruckFixture() {
-  forms::Unload(allgemein);
+  // A test may have unloaded the form and loaded a new one.
+  if (auto* geladen = forms::loadedForm<AllgemeinFuerDruck>()) forms::Unload(*geladen);
   Add_in_50::Hauptform = nullptr;
   Add_in_50::Druckstile = {};
   Add_in_50::Druckhilfen = {};

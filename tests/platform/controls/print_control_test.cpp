@@ -230,8 +230,11 @@ TEST(PrintControl, ThePreviewFollowsPageAndZoom) {
     addRow(p, u"Seite"_s);
     p.setAction(PrintControl::kNewPage);
   }
+  p.setHeader(u"|Leer|"_s);  // a page without rows shows the texts in force at its end
   p.EndDoc();
   EXPECT_EQ(p.PageCount(), 4);  // the last page break leaves an empty page
+  EXPECT_EQ(p.pageTexts(3, false), (QStringList{u""_s, u""_s, u""_s}));
+  EXPECT_EQ(p.pageTexts(4, false), (QStringList{u""_s, u"Leer"_s, u""_s}));
   p.setPreviewPage(9);
   EXPECT_EQ(p.PreviewPage(), 4);
   p.setZoom(75);
