@@ -1,6 +1,7 @@
 #include "platform/richtext/view.h"
 
 #include "platform/richtext/places.h"
+#include "platform/richtext/qt_document.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,76 +18,6 @@ namespace {
 
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultTabStop = 720;
-// A bullet needs room left of its text even where the paragraph gives it no indent.
-constexpr int kLeastBulletIndent = 360;
-
-// The formats of Qt for the formats of the document, made once per distinct format of a build.
-class Formats {
- public:
-  explicit Formats(const Document& document) : document_(document) {}
-
-  const QTextCharFormat& of(const CharFormat& format) {
-    for (const auto& [known, made] : made_)
-      if (known == format) return made;
-    made_.emplace_back(format, make(format));
-    return made_.back().second;
-  }
-
- private:
-  QTextCharFormat make(const CharFormat& format) const {
-    QTextCharFormat made;
-    const Font* font = document_.font(format.font);
-    if (!font) font = document_.font(document_.defaultFont);
-    if (font) made.setFontFamilies({font->name});
-    made.setFontPointSize(format.halfPoints / 2.0);
-    made.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-    made.setFontItalic(format.italic);
-    made.setFontUnderline(format.underline);
-    made.setFontStrikeOut(format.strike);
-    if (format.color > 0 && format.color < document_.colors.size()) {
-      const Color& c = document_.colors[format.color];
-      if (!c.isAutomatic()) made.setForeground(QColor(c.red.value_or(0), c.green.value_or(0), c.blue.value_or(0)));
-    }
-    return made;
-  }
-
-  const Document& document_;
-  std::vector<std::pair<CharFormat, QTextCharFormat>> made_;
-};
-
-constexpr std::pair<Alignment, Qt::Alignment> kAlignments[] = {
-    {Alignment::Left, Qt::AlignLeft},
-    {Alignment::Right, Qt::AlignRight},
-    {Alignment::Centre, Qt::AlignHCenter},
-    {Alignment::Justified, Qt::AlignJustify},
-};
-
-// Tab stops as the paragraph's words give them: a kind word (right, centred, decimal) before
-// the position it applies to.
-QList<QTextOption::Tab> tabStops(const ControlWords& words, const std::function<qreal(int)>& pixels) {
-  QList<QTextOption::Tab> stops;
-  QTextOption::TabType kind = QTextOption::LeftTab;
-  for (const ControlWord& word : words) {
-    if (word.name == "tqr") kind = QTextOption::RightTab;
-    else if (word.name == "tqc") kind = QTextOption::CenterTab;
-    else if (word.name == "tqdec") kind = QTextOption::DelimiterTab;
-    else if (word.name == "tx" && word.parameter) {
-      stops.append(QTextOption::Tab(pixels(*word.parameter), kind, kind == QTextOption::DelimiterTab ? u',' : QChar()));
-      kind = QTextOption::LeftTab;
-    }
-  }
-  return stops;
-}
-
-// A run's text as Qt holds it: a line break is Qt's line separator, a cell's end a tab.
-QString shownText(const QString& text) {
-  QString shown = text;
-  for (QChar& c : shown) {
-    if (c == kLineBreak) c = QChar::LineSeparator;
-    else if (c == kCellMark) c = u'\t';
-  }
-  return shown;
-}
 
 }  // namespace
 
@@ -149,32 +80,12 @@ void View::build() {
   cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
 
-  Formats formats(wanted_);
+  QtFormats formats(wanted_);
   const auto toPixels = [this](int twips) { return static_cast<qreal>(pixels(twips)); };
-  QTextListFormat bullets;
-  bullets.setStyle(QTextListFormat::ListDisc);
-  bullets.setIndent(0);
   std::vector<Extent> extents;
   for (qsizetype i = head; i < after.size() - tail; ++i) {
     const Paragraph& paragraph = after[i];
-    const ParagraphFormat& f = paragraph.format;
-    QTextBlockFormat block;
-    block.setAlignment(std::find_if(std::begin(kAlignments), std::end(kAlignments), [&](const auto& a) {
-                         return a.first == f.alignment;
-                       })->second);
-    block.setLeftMargin(pixels(f.leftIndent + (f.bullet ? std::max(f.bulletIndent, kLeastBulletIndent) : 0)));
-    block.setTextIndent(pixels(f.firstLineIndent));
-    block.setRightMargin(pixels(f.rightIndent));
-    block.setTabPositions(tabStops(f.words, toPixels));
-    const QTextCharFormat& mark = formats.of(paragraph.markFormat);
-    if (i == head) {
-      if (QTextList* list = cursor.currentList()) list->remove(cursor.block());
-      cursor.setBlockFormat(block);
-      cursor.setBlockCharFormat(mark);
-    } else {
-      cursor.insertBlock(block, mark);
-    }
-    if (f.bullet) cursor.createList(bullets);
+    insertParagraph(cursor, formats, paragraph, i == head, toPixels);
     Extent extent;
     int offset = 0;
     for (const Inline& item : paragraph.inlines) {
@@ -183,7 +94,6 @@ void View::build() {
       for (qsizetype at = run->text.indexOf(kLineBreak); at >= 0; at = run->text.indexOf(kLineBreak, at + 1))
         extent.breaks.append(offset + static_cast<int>(at));
       offset += static_cast<int>(run->text.size());
-      cursor.insertText(shownText(run->text), formats.of(run->format));
     }
     extent.units = offset + static_cast<int>(extent.breaks.size());
     extents.push_back(std::move(extent));

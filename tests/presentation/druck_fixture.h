@@ -1,0 +1,44 @@
+#pragma once
+// A host main window "Container" with the print control and the page bars, set as Hauptform,
+// and a loaded form "Allgemein" with the shared icons and picture box; three print styles:
+// 0 plain, 1 bold with its extra row, 2 italic without it.
+
+#include "platform/controls/button_bar.h"
+#include "platform/controls/print_control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/picture_box.h"
+#include "tests/presentation/host_fixture.h"
+
+namespace presentation_test {
+
+class Container : public forms::Form {
+ public:
+  Container();
+  controls::ButtonBar Filterleiste;  // Coolbar_Datengrid(0): another bar of the same name
+  controls::ButtonBar Seitenleiste;  // Coolbar_Datengrid(1): the preview's page bar
+  controls::PrintControl VSPrinter;
+};
+
+class AllgemeinFuerDruck : public forms::Form {
+ public:
+  AllgemeinFuerDruck();
+  forms::ImageList Icons16;
+  forms::PictureBox Bild_original;
+};
+
+class DruckFixture : public HostFixture {
+ public:
+  DruckFixture();
+  ~DruckFixture() override;
+
+  controls::PrintControl& p() { return container.VSPrinter; }
+  // The texts of a column of every row of the table.
+  QStringList Spalte(int spalte);
+  int Zeilen() { return p().TableCell(controls::kTableRows).toInt(); }
+
+  Container container;
+  AllgemeinFuerDruck& allgemein;
+};
+
+}  // namespace presentation_test
