@@ -10,6 +10,7 @@
 #include "tests/database/hostfenster.h"
 #include "tests/support/error_number.h"
 
+#include <utility>
 #include <QEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -229,8 +230,10 @@ TEST_F(Datensatzfenster, ASecondStartDuringARunReturnsAtOnce) {
   Testdatensatzfenster& f = fenster(u"Familienform"_s);
   Testdatensatzfenster& andere = fenster(u"Namenform"_s);
   qint64 zweiter = 9;
+  // Only the first call starts again; the function must not clear itself while it runs.
+  bool erster_Aufruf = true;
   waehrend_Formularstatus = [&] {
-    waehrend_Formularstatus = nullptr;
+    if (!std::exchange(erster_Aufruf, false)) return;
     ds::Formular_aktualisieren_start(andere, zweiter);
   };
   qint64 schluessel = 5;

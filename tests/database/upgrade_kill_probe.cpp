@@ -3,16 +3,15 @@
 // looks at what the kill left in the file.
 // Arguments: the host program folder, the host data folder, the folder and the file.
 #include "database/datenbankmodul_50.h"
+#include "platform/forms/application.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
-
-#include <QCoreApplication>
 
 #include <csignal>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  forms::Application app(argc, argv);
   const QStringList argumente = app.arguments();
   if (argumente.size() != 5) return 2;
   Add_in_50::Programmname = QStringLiteral("Kinvalo 5.0");

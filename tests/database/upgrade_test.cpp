@@ -605,6 +605,7 @@ TEST_F(Upgrade, AKillInTheMiddleOfAStepLeavesItUndone) {
   neu_beginnen();
   db::Datenbanken_schliessen({});
   QProcess probe;
+  probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   probe.start(QStringLiteral(UPGRADE_KILL_PROBE), {kit.programm, kit.daten, familien(), u"alt.KV5"_s});
   ASSERT_TRUE(probe.waitForFinished(120000));
   EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit) << probe.readAllStandardOutput().toStdString();
