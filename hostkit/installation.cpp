@@ -2,6 +2,7 @@
 
 #include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
+#include "hostkit/host_pictures.h"
 #include "hostkit/language_icons.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/lexicon.h"
@@ -112,6 +113,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeTargetSample(folders);
   writeInstallationIdentifier();
   writeProgramHelp(folders);
+  writeHostPictures(folders);
   writeRelationshipDegrees(folders);
   writeLexicon(folders);
   return folders;

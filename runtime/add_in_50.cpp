@@ -110,12 +110,19 @@ void Dialog_zentrieren(forms::Form& form) {
   form.setTop(Hauptform->Top() + (Hauptform->Height() - form.Height()) / 2);
 }
 
-void Hook_Bildwahl(const QString&, int, qint64, qint64) {}
+Hostroutinen Host;
+
+void Hook_Bildwahl(const QString& formname, int flag, qint64 counter1, qint64 counter2) {
+  if (Host.Bildwahl) Host.Bildwahl(formname, flag, counter1, counter2);
+}
 void Hook_Ansicht_aktualisieren() {}
 void Hook_Datenbank_geoeffnet() {}
 void Hook_Status(forms::Form&) {}
 void Hook_Fenster_anordnen(const QString&) {}
-QVariant Hook_Formularstatus() { return {}; }
+QVariant Hook_Formularstatus(const QVariantList& werte) {
+  if (Host.Formularstatus) Host.Formularstatus(werte);
+  return {};
+}
 QVariant Hook_Speichern(qint16&) { return {}; }
 QVariant Hook_Navigation(const QString&, const QString&, quint8, qint64, qint64) { return {}; }
 

@@ -49,9 +49,18 @@ void Hook_Ansicht_aktualisieren();
 void Hook_Datenbank_geoeffnet();
 void Hook_Status(forms::Form& statusform);
 void Hook_Fenster_anordnen(const QString& fenstername);
-QVariant Hook_Formularstatus();  // empty
+// The callers pass the values they would index the host's form status with.
+QVariant Hook_Formularstatus(const QVariantList& werte = {});  // empty
 QVariant Hook_Speichern(qint16& flag);  // empty
 QVariant Hook_Navigation(const QString& panelcaption, const QString& formname, quint8 tab,
                          qint64 counter1, qint64 counter2);  // empty
+
+// What the host would do in the hooks that hand it something; empty in the add-ins, where
+// tests fill them to see what shared code hands over.
+struct Hostroutinen {
+  std::function<void(const QString& formname, int flag, qint64 counter1, qint64 counter2)> Bildwahl;
+  std::function<void(const QVariantList& werte)> Formularstatus;
+};
+extern Hostroutinen Host;
 
 }  // namespace Add_in_50

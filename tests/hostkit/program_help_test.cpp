@@ -1,10 +1,12 @@
 // What the kit lays out for the add-ins: the wizard's help and picture.
+#include "hostkit/host_pictures.h"
 #include "hostkit/installation.h"
 #include "hostkit/programs_help.h"
 #include "platform/dao/engine.h"
 #include "tests/support/temp_tree.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,10 @@ TEST(ProgramHelp, TheKitCarriesTheWizardsHelpAndPicture) {
   }
   const QImage picture(kit.programm + u"/bmp/prog/archivar.gif"_s);
   EXPECT_EQ(picture.size(), hostkit::archivistPicture().size());
+  // The picture panels' placeholder below the add-ins' folder, the sample's picture in the
+  // pictures folder.
+  EXPECT_EQ(QImage(kit.exchange + u"/bmp/prog/bildfehlt.gif"_s).size(), hostkit::missingPicture().size());
+  EXPECT_EQ(QImage(kit.daten + u"/Bilder/Familie_Brenner_1880.jpg"_s).size(), QSize(320, 240));
 }
 
 }  // namespace

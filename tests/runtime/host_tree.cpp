@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
+#include "runtime/druckermodul.h"
 #include "runtime/helpfiles.h"
 #include "runtime/sprachemodul.h"
 #include "tests/support/prepared_folder.h"
@@ -40,6 +41,8 @@ void reset_runtime() {
                         &Add_in_50::Datenpfad, &Add_in_50::aktuelleSprache, &Add_in_50::Inidatei})
     wert->clear();
   Add_in_50::Hauptform = nullptr;
+  Add_in_50::Host = {};
+  Druckermodul::Drucker_fuer_Tests.reset();
   Sprachemodul::Tooltips_anzeigen = 0;
   Add_in_50::laufendesProgramm = Add_in_50::Programm::Datenfusion;
   os::setProgramFolder({});
