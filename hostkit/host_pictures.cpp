@@ -1,8 +1,11 @@
 #include "hostkit/host_pictures.h"
 
+#include "hostkit/host_databases.h"
+#include "platform/dao/engine.h"
 #include "platform/forms/gif_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <stdexcept>
 
@@ -33,6 +36,56 @@ QImage familyPicture() {
   return picture;
 }
 
+void writeImage(const QImage& picture, const QString& path) {
+  makeFolder(path.left(path.lastIndexOf(u'/')));
+  if (!picture.save(path)) throw std::runtime_error((u"cannot write "_s + path).toStdString());
+}
+
+// A short silence, as a sound file of the host's records.
+void writeSound(const QString& path) {
+  makeFolder(path.left(path.lastIndexOf(u'/')));
+  QByteArray wave("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
+                  "\x40\x1f\x00\x00\x01\x00\x08\x00" "data\x00\x00\x00\x00", 44);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(wave) != wave.size())
+    throw std::runtime_error((u"cannot write "_s + path).toStdString());
+}
+
+void addRows(const dao::Database& db, const QString& pictures, const QString& daten) {
+  TableWriter records = hostTable(db, u"Bilder");
+  const struct {
+    int counter;
+    QString text, folder, file, soundFolder, soundFile;
+  } rows[] = {
+      {2, u"Hof Brenner"_s, pictures, u"Hof_Brenner.png"_s, {}, {}},
+      {3, u"Konfirmation 1902"_s, daten + u"/Alte Bilder/"_s, u"Konfirmation_1902.jpg"_s, {}, {}},
+      {4, u"Verschollenes Bild"_s, pictures, u"Verschollen.jpg"_s, {}, {}},
+      {5, u"Hof Brenner mit Gruß"_s, pictures, u"Hof_Brenner.png"_s, pictures + u"Ton/"_s, u"Gruss.wav"_s},
+  };
+  for (const auto& row : rows) {
+    FieldValues values{{u"Counter"_s, dao::Value::fromCurrency(row.counter)}, {u"Listentext"_s, row.text},
+                       {u"bildpfad"_s, row.folder}, {u"bildfile"_s, row.file}};
+    if (!row.soundFile.isEmpty()) {
+      values.push_back({u"MCIpfad"_s, row.soundFolder});
+      values.push_back({u"MCIfile"_s, row.soundFile});
+    }
+    records.add(values);
+  }
+}
+
+// Beside the family picture, whose record names the folder "Bilder" only: a picture where
+// its record says, one moved below the pictures folder since, one whose file is lost, and
+// one with a sound file.
+void addPictureRecords(const HostFolders& folders) {
+  const QString pictures = folders.daten + u"/Bilder/"_s;
+  writeImage(familyPicture().scaled(240, 320), pictures + u"Hof_Brenner.png"_s);
+  writeImage(familyPicture().mirrored(true, false), pictures + u"1902/Konfirmation_1902.jpg"_s);
+  writeSound(pictures + u"Ton/Gruss.wav"_s);
+  dao::Database db = dao::engine().defaultWorkspace().openDatabase(folders.programm + u"/Beispiel.KV5"_s);
+  addRows(db, pictures, folders.daten);
+  db.close();
+}
+
 }  // namespace
 
 QImage missingPicture() {
@@ -51,10 +104,8 @@ void writeHostPictures(const HostFolders& folders) {
   const QString symbols = folders.exchange + u"/bmp/prog"_s;
   makeFolder(symbols);
   forms::SaveGif(missingPicture(), symbols + u"/bildfehlt.gif"_s);
-  const QString pictures = folders.daten + u"/Bilder"_s;
-  makeFolder(pictures);
-  if (!familyPicture().save(pictures + u"/Familie_Brenner_1880.jpg"_s, "JPEG"))
-    throw std::runtime_error((u"cannot write "_s + pictures).toStdString());
+  writeImage(familyPicture(), folders.daten + u"/Bilder/Familie_Brenner_1880.jpg"_s);
+  addPictureRecords(folders);
 }
 
 }  // namespace hostkit
