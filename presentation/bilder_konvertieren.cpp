@@ -63,7 +63,8 @@ void Bild_konvertieren(const forms::PictureBox& bild, QString& pfad, const QStri
   if (pfad.isEmpty()) return;
   QString format = values::upperLetterByLetter(pfad.right(3));
   if (format == u"BMP"_s) format = u"JPG"_s;
-  if (format == u"ICO"_s) return;
+  // Only the language editor converts icons like any other picture.
+  if (format == u"ICO"_s && Add_in_50::laufendesProgramm != Add_in_50::Programm::Translate) return;
 
   const QString weg = os::hostPath(pfad);
   const QString ordner = zielordner.endsWith(u'/') || zielordner.endsWith(u'\\') ? zielordner : zielordner + u'/';

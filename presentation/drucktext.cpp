@@ -4,6 +4,7 @@
 #include "presentation/textleiste.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,9 @@ void Schriftgroessen_anpassen(QString& text, double faktor) {
     const QStringView zahl = values::leadingDigits(QStringView(text).mid(p + 3, ende - p - 3));
     const double groesse = values::numberAtStart(QStringView(text).mid(p + 3, 3));
     if (groesse > 0 && !zahl.isEmpty()) {
-      const QString neu = QString::number(qint64(std::floor(zahl.toDouble() * faktor)));
+      // Beyond any size a reader takes, the number stays within what a whole number holds.
+      const double neue_groesse = std::clamp(std::floor(zahl.toDouble() * faktor), -1e15, 1e15);
+      const QString neu = QString::number(qint64(neue_groesse));
       // Only the digits: whatever follows them before the end (a closing brace) stays.
       const qsizetype laenge = zahl.size();
       text.replace(p + 3, laenge, neu);

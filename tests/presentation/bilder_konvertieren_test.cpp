@@ -88,13 +88,20 @@ TEST_F(Konvertieren, ConvertsByTheExtensionOfThePath) {
   EXPECT_EQ(Inhalt(ziel + u"Bild.JPG"_s), Jpeg(35));
 }
 
-TEST_F(Konvertieren, AnEmptyPathAndAnIconChangeNothing) {
+TEST_F(Konvertieren, AnEmptyPathAndAnIconChangeNothingButInTheLanguageEditor) {
   for (const QString& vorher : {QString(), u"/anderswo/Symbol.ico"_s, u"/anderswo/Symbol.ICO"_s}) {
     QString pfad = vorher;
     Bilder::Bild_konvertieren(box, pfad, ziel);
     EXPECT_EQ(pfad, vorher);
   }
   EXPECT_TRUE(QDir(ziel).isEmpty());
+  // The language editor converts an icon like any other picture.
+  Konverter_in(kit.exchange, QStringLiteral(PICTURE_CONVERTER_FILE));
+  Add_in_50::laufendesProgramm = Add_in_50::Programm::Translate;
+  QString pfad = u"/anderswo/Symbol.ico"_s;
+  Bilder::Bild_konvertieren(box, pfad, ziel);
+  EXPECT_EQ(pfad, ziel + u"Symbol.bmp"_s);
+  EXPECT_EQ(QImageReader(ziel + u"Symbol.ICO"_s).format(), "ico");
 }
 
 TEST_F(Konvertieren, AConverterThatCannotBeMadeIsRegisteredAndReportedOncePerRun) {

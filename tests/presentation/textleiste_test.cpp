@@ -229,6 +229,7 @@ TEST_F(Textleiste, RtfFuerDruckPreparesTheTextForThePrintTable) {
   const Druckfall faelle[] = {
       {"Faktor 1", kopf + u"\\pard\\fs21 eins\\par\\fs0 zwei\\par}"_s, 1, {u"\\fs21\\"_s, u"\\fs0\\"_s}, {}},
       {"Faktor 0,5", kopf + u"\\pard\\fs21 eins\\par}"_s, 0.5, {u"\\fs10\\"_s, u"\\fswiss"_s}, {u"\\fs21"_s}},
+      {"unmögliche Größe", kopf + u"\\pard\\fs99999999999999999999 eins\\par}"_s, 0.5, {}, {}},
       {"mit Farbtabelle", kopf + farben + u"\\pard\\cf1\\fs20 rot\\par}"_s, 1, {u"\\red255\\green0\\blue0"_s}, {}},
       {"ohne Arial", u"{\\rtf1\\ansi{\\fonttbl{\\f0\\froman\\fcharset0 Times;}}\\pard\\b\\fs30 fett\\par}"_s, 1,
        {u"Arial"_s, u"\\fs20"_s}, {u"\\b "_s, u"\\fs30"_s}},
