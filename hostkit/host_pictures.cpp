@@ -51,6 +51,9 @@ void writeSound(const QString& path) {
     throw std::runtime_error((u"cannot write "_s + path).toStdString());
 }
 
+// Beside the family picture, whose record names the folder "Bilder" only: a picture where
+// its record says, one moved below the pictures folder since, one whose file is lost, and
+// one with a sound file.
 void addRows(const dao::Database& db, const QString& pictures, const QString& daten) {
   TableWriter records = hostTable(db, u"Bilder");
   const struct {
@@ -73,9 +76,6 @@ void addRows(const dao::Database& db, const QString& pictures, const QString& da
   }
 }
 
-// Beside the family picture, whose record names the folder "Bilder" only: a picture where
-// its record says, one moved below the pictures folder since, one whose file is lost, and
-// one with a sound file.
 void addPictureRecords(const HostFolders& folders) {
   const QString pictures = folders.daten + u"/Bilder/"_s;
   writeImage(familyPicture().scaled(240, 320), pictures + u"Hof_Brenner.png"_s);

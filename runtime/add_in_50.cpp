@@ -110,17 +110,17 @@ void Dialog_zentrieren(forms::Form& form) {
   form.setTop(Hauptform->Top() + (Hauptform->Height() - form.Height()) / 2);
 }
 
-Hostroutinen Host;
+Hostroutinen Hostersatz;
 
 void Hook_Bildwahl(const QString& formname, int flag, qint64 counter1, qint64 counter2) {
-  if (Host.Bildwahl) Host.Bildwahl(formname, flag, counter1, counter2);
+  if (Hostersatz.Bildwahl) Hostersatz.Bildwahl(formname, flag, counter1, counter2);
 }
 void Hook_Ansicht_aktualisieren() {}
 void Hook_Datenbank_geoeffnet() {}
 void Hook_Status(forms::Form&) {}
 void Hook_Fenster_anordnen(const QString&) {}
 QVariant Hook_Formularstatus(const QVariantList& werte) {
-  if (Host.Formularstatus) Host.Formularstatus(werte);
+  if (Hostersatz.Formularstatus) Hostersatz.Formularstatus(werte);
   return {};
 }
 QVariant Hook_Speichern(qint16&) { return {}; }

@@ -61,6 +61,6 @@ struct Hostroutinen {
   std::function<void(const QString& formname, int flag, qint64 counter1, qint64 counter2)> Bildwahl;
   std::function<void(const QVariantList& werte)> Formularstatus;
 };
-extern Hostroutinen Host;
+extern Hostroutinen Hostersatz;
 
 }  // namespace Add_in_50
