@@ -44,7 +44,8 @@ void alte_Endung_umstellen(const QString& Ordner, QString& Datei) {
   Schreibweise_uebernehmen(Ordner, Datei);
   if (!endet_auf(Datei, u".KV")) return;
   const QString alt = Pfad(Ordner, Datei);
-  if (os::fileExists(alt) && !os::fileExists(alt + u'5')) dao::engine().copyDatabase(alt, alt + u'5');
+  // The twin counts in any case of its name, as every host file does.
+  if (os::fileExists(alt) && os::findIgnoringCase(alt + u'5').isEmpty()) dao::engine().copyDatabase(alt, alt + u'5');
   Datei += u'5';
   Schreibweise_uebernehmen(Ordner, Datei);
 }
@@ -110,19 +111,25 @@ void optional_oeffnen(dao::Recordset& handle, const Tabellensatz& satz, const da
   }
 }
 
+}  // namespace
+
+void Tabellensatz_oeffnen(Hostdatenbank& stand, const Tabellensatz& satz) {
+  const dao::Database& datenbank =
+      satz.datenbank == Datenbankschema::Database::Host ? stand.Datenbank : Datenbank_von(satz.datenbank);
+  if (satz.optional) {
+    optional_oeffnen(satz.in(stand), satz, datenbank);
+    return;
+  }
+  const QString tabelle = satz.tabelle.isEmpty() ? Add_in_50::aktuelleSprache : satz.tabelle.toString();
+  satz.in(stand) = Tabelle_oeffnen(datenbank, tabelle, satz.dynaset);
+}
+
+namespace {
+
 // The side tables only with the side databases: a second host database reads the module's.
 void Recordsets_oeffnen(Hostdatenbank& stand, bool mit_Seitentabellen) {
-  for (const Tabellensatz& satz : Tabellensaetze()) {
-    if (!satz.eigener && !mit_Seitentabellen) continue;
-    const dao::Database& datenbank =
-        satz.datenbank == Datenbankschema::Database::Host ? stand.Datenbank : Datenbank_von(satz.datenbank);
-    if (satz.optional) {
-      optional_oeffnen(satz.in(stand), satz, datenbank);
-      continue;
-    }
-    const QString tabelle = satz.tabelle.isEmpty() ? Add_in_50::aktuelleSprache : satz.tabelle.toString();
-    satz.in(stand) = Tabelle_oeffnen(datenbank, tabelle, satz.dynaset);
-  }
+  for (const Tabellensatz& satz : Tabellensaetze())
+    if (satz.eigener || mit_Seitentabellen) Tabellensatz_oeffnen(stand, satz);
 }
 
 // The identifier of the installation goes into a database that has none. Without one in the
@@ -140,7 +147,7 @@ void Installationskennung_eintragen(dao::Recordset& version) {
 
 // Every open takes these steps; only the open of the module state records the file there and
 // opens the side databases.
-void oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus) {
+void oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus, const Upgradeanzeige& anzeige) {
   const bool modul = &stand == &Modulstand;
   // Matches only the path as the caller spells it, a doubled separator included.
   Datenbanken_schliessen(Pfad(Ordner, Datei));
@@ -160,7 +167,7 @@ void oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus
           arbeitsbereich.openDatabase(Hostdatei(Add_in_50::Addinpfad, seite.fileName.toString()));
   Recordsets_oeffnen(stand, modul);
 
-  Datenbankstruktur_aktualisieren(stand, Ordner, Datei, 0);
+  Datenbankstruktur_aktualisieren(stand, Ordner, Datei, 0, anzeige);
   Installationskennung_eintragen(stand.rsVersion);
 }
 
@@ -180,10 +187,17 @@ dao::Database& Datenbank_von(Datenbankschema::Database datenbank) {
   return aktuelleDatenbank;
 }
 
-void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus) { oeffnen(Modulstand, Ordner, Datei, Modus); }
+void Datenbank_oeffnen(QString& Ordner, QString& Datei, qint16 Modus) {
+  oeffnen(Modulstand, Ordner, Datei, Modus, Importform_anzeige());
+}
 
 void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus) {
-  oeffnen(stand, Ordner, Datei, Modus);
+  oeffnen(stand, Ordner, Datei, Modus, Importform_anzeige());
+}
+
+void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus,
+                       const Upgradeanzeige& anzeige) {
+  oeffnen(stand, Ordner, Datei, Modus, anzeige);
 }
 
 void Datenbank_schliessen(Hostdatenbank& stand) {

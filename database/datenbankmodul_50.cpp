@@ -46,9 +46,6 @@ dao::Recordset rsAdressenbank;
 dao::Recordset rsNotizenbank;
 dao::Recordset rsEreignisarten_Deutsch;
 
-std::function<void(const QString&, const QString&)> Datenbank_reparieren;
-std::function<void(const QString&, const QString&)> Datenbank_komprimieren;
-
 namespace {
 
 using enum Datenbankschema::Database;

@@ -96,6 +96,9 @@ struct Tabellensatz {
 };
 // The thirty recordsets in their order.
 std::span<const Tabellensatz> Tabellensaetze();
+// Opens the line's handle in the set (a side table's is the module's own); an optional one is
+// left empty when its table is missing.
+void Tabellensatz_oeffnen(Hostdatenbank& stand, const Tabellensatz& satz);
 // The handle of the host database or of a side database.
 dao::Database& Datenbank_von(Datenbankschema::Database datenbank);
 
@@ -128,15 +131,47 @@ QString neue_GUID();
 // the years 100 to 9999); a day or month of 0 counts as 1, a year of 0 as 4000.
 QDate Datum_aus_Teilen(quint8 Tag, quint8 Monat, qint16 Jahr);
 
-// Brings the open database to the current structure: puts right old and missing values and
-// completes its event types. Runs inside every open; the flag 0 lets a conversion end with
-// repair and compaction. A database that lacks a table or field of the current structure is
-// closed untouched and refused with error kAelterer_Aufbau, which names the file and what it
-// lacks.
-inline constexpr int kAelterer_Aufbau = 90100;
+// What the user sees of a structure upgrade: message 9951 before its first change, the
+// progress values of its steps, and the end of the progress display. Every run of one upgrade,
+// the nested ones inside its reopens included, reports to the same display.
+struct Upgradeanzeige {
+  std::function<void()> Meldung;
+  std::function<void(int Wert)> Fortschritt;
+  std::function<void()> Ende;
+};
+// The message box and `Importform`, as a program shows them.
+const Upgradeanzeige& Importform_anzeige();
+
+// True from message 9951 to the final reopen of an upgrade, nested runs included.
+extern bool Meldung9951_gezeigt;
+
+// Refusals of the upgrade, each a dao::Error with its own text naming the file.
+inline constexpr int kVersion4_abgelehnt = 90101;    // version 4, not converted, unchanged
+inline constexpr int kNicht_aktualisiert = 90102;    // a step failed; the file is as it was before it
+inline constexpr int kKeine_Hostdatenbank = 90103;   // lacks a table that no step adds
+// Whether the error is a refusal of the upgrade or the conversion (their own numbers).
+inline bool Upgrade_abgelehnt(int Fehlernummer) { return Fehlernummer >= 90101 && Fehlernummer <= 90119; }
+
+// Brings the open database to the current structure, step by step, each step whole or not at
+// all; then puts right old and missing values and completes its event types. Runs inside
+// every open; the flag 0 lets a conversion end with repair and compaction. Steps that reopen
+// the database do so through the open, which runs the upgrade again on the same display.
 void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag);
 // The same for a host database opened into another set of handles.
-void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag);
+void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag,
+                                     const Upgradeanzeige& anzeige = Importform_anzeige());
+// The open of a set of handles whose upgrade reports to that display.
+void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus,
+                       const Upgradeanzeige& anzeige);
+
+// The conversion of a version-4 database, the upgrade's step 26. Empty until the conversion is
+// built; while it is empty a version-4 database is refused with kVersion4_abgelehnt.
+extern std::function<void(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag)>
+    Version4_umwandeln;
+
+// A field or a whole table as the schema describes it, under the spelling it is created with.
+dao::FieldDef Felddefinition(const Datenbankschema::Field& feld);
+void Tabelle_anlegen(dao::Database& datenbank, const Datenbankschema::Table& tabelle, const QString& name = {});
 
 // Makes sure the event type and the chain of its main types are rows of the database's own
 // table of event types, copied from the master table where they are missing.
@@ -146,9 +181,36 @@ void Ereignisart_sicherstellen(Hostdatenbank& stand, qint16 Art);
 void Ereignisart_kopieren();
 void Ereignisart_kopieren(Hostdatenbank& stand);
 
-// Repair and compaction of the file at the host program's start (mode -1). They act only in
-// the host program itself; empty until the file maintenance fills them.
+// Repair and compaction of the file Ordner/Datei, which the open runs at the host program's
+// start (mode -1). They act only in the host program itself (executable "kv50", "Kinvalo" or
+// "Linnaro"); anywhere else they change and show nothing. A failure is never passed on: it is
+// shown with the check box "485 Meldung weiterhin anzeigen" until the user clears it. The
+// repair is the engine's integrity check (a damaged file is reported, no row is dropped). The
+// compaction replaces the file only by a complete, checked compacted copy: the file never
+// leaves its name. Tests may put other routines in their place.
 extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_reparieren;
 extern std::function<void(const QString& Ordner, const QString& Datei)> Datenbank_komprimieren;
+// Whether the running program is the host program, for which repair and compaction act.
+bool ist_Hostprogramm();
+
+// The key of the reference person of relationship texts; 0 for none.
+extern qint64 Proband;
+
+// The host main window's "new database": the user chooses a file in the main window's file
+// dialog `Dialog`, the empty template becomes that file (an existing one is replaced only
+// after two confirmations, and only by a complete copy), and it is opened, listed among the
+// recent files, named in the caption and given the author data of "reg.dat". The open
+// database is never replaced. Cancelling, and any error but a template that cannot be
+// copied, end it without a message.
+inline constexpr int kGeoeffnete_Datenbank = 90200;   // the file chosen is the open database
+inline constexpr int kNicht_angelegt = 90201;         // the template could not be copied
+void neue_Datenbank_anlegen();
+
+// The host main window's caption naming the open database; errors are ignored.
+void Titel_setzen();
+
+// Puts the database opened last (Datenbankordner/Datenbankdatei) at the head of the four
+// recent files in "programm.ini" and remembers its folder.
+void zuletzt_geoeffnete_merken();
 
 }  // namespace Datenbankmodul_50

@@ -1,12 +1,19 @@
 #include "database/datenbankmodul_50.h"
 
+#include "database/importform.h"
+#include "database/strukturschritte.h"
+#include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 #include "platform/forms/app.h"
 #include "platform/forms/control.h"
 #include "runtime/add_in_50.h"
+#include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 
+#include "platform/values/text_rules.h"
+
 #include <QGuiApplication>
+#include <algorithm>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +35,14 @@ class Hauptform_gesperrt {
     form_->setEnabled(false);
   }
   ~Hauptform_gesperrt() {
-    if (!form_) return;
-    form_->setEnabled(true);
-    if (timer_) timer_->setEnabled(timerAn_);
+    freigeben();
+    if (form_ && timer_) timer_->setEnabled(timerAn_);
   }
+  // The host's main window takes input again; its timer waits for the final reopen.
+  void freigeben() {
+    if (form_) form_->setEnabled(true);
+  }
+  bool im_Host() const { return !form_.isNull(); }
   Hauptform_gesperrt(const Hauptform_gesperrt&) = delete;
   Hauptform_gesperrt& operator=(const Hauptform_gesperrt&) = delete;
 
@@ -41,36 +52,26 @@ class Hauptform_gesperrt {
   bool timerAn_ = false;
 };
 
+// The pointer shows the hourglass while the run works, and the normal one while it waits for
+// the user.
 class Sanduhr {
  public:
-  Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+  Sanduhr() { an(); }
+  ~Sanduhr() { aus(); }
   Sanduhr(const Sanduhr&) = delete;
   Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-// The error carries the number of its text.
-[[noreturn]] void aelteren_Aufbau_ablehnen(Hostdatenbank& stand, const QString& pfad, const QString& fehlt) {
-  stand.Datenbank.close();
-  QString meldung = Sprachemodul::Text_holen(kAelterer_Aufbau);
-  meldung.replace(u"###"_s, pfad);
-  throw dao::Error(kAelterer_Aufbau, meldung + fehlt);
-}
-
-// The steps that bring an older structure up to date are not there yet: such a database is
-// closed untouched and refused.
-void Aufbau_pruefen(Hostdatenbank& stand, const QString& pfad) {
-  const dao::Database& datenbank = stand.Datenbank;
-  for (const Datenbankschema::Table& tabelle : Datenbankschema::tables()) {
-    if (tabelle.database != Datenbankschema::Database::Host) continue;
-    const QString name = tabelle.name.toString();
-    if (!datenbank.hasTable(name)) aelteren_Aufbau_ablehnen(stand, pfad, name);
-    const dao::TableDef definition = datenbank.tableDef(name);
-    for (const Datenbankschema::Field& feld : tabelle.fields)
-      if (!definition.hasField(feld.name.toString()))
-        aelteren_Aufbau_ablehnen(stand, pfad, name + u'.' + feld.name.toString());
+  void an() {
+    if (!an_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    an_ = true;
   }
-}
+  void aus() {
+    if (an_) QGuiApplication::restoreOverrideCursor();
+    an_ = false;
+  }
+
+ private:
+  bool an_ = false;
+};
 
 // Old or missing values that every open puts right, in this order.
 struct Bereinigung {
@@ -119,18 +120,319 @@ void Ereignisarten_vervollstaendigen(Hostdatenbank& stand) {
   arten.close();
 }
 
+
+// A refusal names the file; the database is closed unchanged.
+[[noreturn]] void ablehnen(Hostdatenbank& stand, int nummer, const QString& vorgabe, const QString& pfad,
+                           const QString& zusatz = {}) {
+  if (stand.Datenbank.isValid()) stand.Datenbank.close();
+  QString text = Sprachemodul::Text_holen(vorgabe);
+  text.replace(u"###"_s, pfad);
+  throw dao::Error(nummer, text + zusatz);
+}
+
+bool gleicher_Name(QStringView a, QStringView b) {
+  return values::trimBlanks(a).compare(values::trimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+// The line of the recordset table whose handle reads the table (the notes under either name).
+const Tabellensatz* Satz_von(QStringView tabelle) {
+  for (const Tabellensatz& satz : Tabellensaetze())
+    if (satz.eigener && (gleicher_Name(satz.tabelle, tabelle) || (!satz.ersatz.isEmpty() && gleicher_Name(satz.ersatz, tabelle))))
+      return &satz;
+  return nullptr;
+}
+
+// A field or table to add or remove, as the file names its table.
+struct Feldaenderung {
+  QString tabelle;
+  dao::FieldDef feld;
+};
+
+class Lauf {
+ public:
+  Lauf(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag, const Upgradeanzeige& anzeige)
+      : stand_(stand), ordner_(Ordner), datei_(Datei), flag_(Flag), anzeige_(anzeige) {}
+
+  void ausfuehren() {
+    Hauptform_gesperrt gesperrt;
+    Sanduhr sanduhr;
+    try {
+      Eingang_pruefen();
+      if (!Schritte_ausfuehren()) {
+        Bereinigen(stand_.Datenbank);
+        Ereignisarten_vervollstaendigen(stand_);
+      }
+      gesperrt.freigeben();
+      sanduhr.aus();
+      if (Meldung9951_gezeigt) {
+        anzeige_.Ende();
+        if (gesperrt.im_Host()) Msgboxmodul::Meldung(Sprachemodul::Text_holen(9952), 64, Add_in_50::Programmname);
+        Meldung9951_gezeigt = false;
+        Datenbank_oeffnen(stand_, ordner_, datei_, 0, anzeige_);
+      }
+    } catch (const dao::Error& fehler) {
+      // The progress display goes and the next upgrade shows its message again.
+      if (Meldung9951_gezeigt) anzeige_.Ende();
+      Meldung9951_gezeigt = false;
+      if (Upgrade_abgelehnt(fehler.number())) throw;
+      ablehnen(stand_, kNicht_aktualisiert,
+                u"90102 Die Datei ### konnte nicht an die aktuelle Version angepasst werden und bleibt, wie sie war: "_s,
+                Pfad(), fehler.description());
+    }
+  }
+
+ private:
+  QString Pfad() const { return ordner_ + u'/' + datei_; }
+
+  // A version-4 file is left to the conversion, and refused while there is none; a current
+  // one must have every table that no step adds.
+  void Eingang_pruefen() {
+    if (Struktur::Versionsnummer(stand_) < 5) {
+      if (!Version4_umwandeln)
+        ablehnen(stand_, kVersion4_abgelehnt,
+                 u"90101 Die Datei ### ist eine Datenbank der Version 4. Sie kann noch nicht umgewandelt werden "
+                 u"und bleibt unverändert."_s,
+                 Pfad());
+      return;
+    }
+    for (const Datenbankschema::Table& tabelle : Datenbankschema::tables()) {
+      const bool von_einem_Schritt =
+          !tabelle.origin.inTemplate && tabelle.origin.steps[0] != Datenbankschema::Conversion;
+      if (tabelle.database != Datenbankschema::Database::Host || von_einem_Schritt) continue;
+      const QString name = tabelle.name.toString();
+      if (!stand_.Datenbank.hasTable(name))
+        ablehnen(stand_, kKeine_Hostdatenbank,
+                 u"90103 Die Datei ### ist keine Datenbank von #PROGNAME#. Es fehlt die Tabelle "_s, Pfad(), name);
+    }
+  }
+
+  // True when the conversion ran: the rest of the run is left to the reopen.
+  bool Schritte_ausfuehren() {
+    for (const Struktur::Schritt& schritt : Struktur::Schritte()) {
+      if (!gilt(schritt)) continue;
+      if (!schritt.still) Meldung_einmal();
+      if (schritt.step == Datenbankschema::Conversion) {
+        Version4_umwandeln(stand_, ordner_, datei_, flag_);
+        return true;
+      }
+      Schritt_ausfuehren(schritt);
+      if (schritt.wiederoeffnen) Datenbank_oeffnen(stand_, ordner_, datei_, 0, anzeige_);
+    }
+    return false;
+  }
+
+  void Meldung_einmal() {
+    if (Meldung9951_gezeigt) return;
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    anzeige_.Meldung();
+    QGuiApplication::restoreOverrideCursor();
+    Meldung9951_gezeigt = true;
+  }
+
+  // The handle that reads the table; an empty one when the table is missing.
+  dao::Recordset handle(QStringView tabelle) const {
+    const Tabellensatz* satz = Satz_von(tabelle);
+    return satz ? satz->in(stand_) : dao::Recordset();
+  }
+
+  // Present is what the table's open recordset has, the names compared without regard to case.
+  bool hat_Feld(QStringView tabelle, QStringView feld) const {
+    const dao::Recordset rs = handle(tabelle);
+    return rs.isValid() && rs.hasField(feld.toString());
+  }
+
+  bool gilt(const Struktur::Schritt& schritt) const {
+    using enum Struktur::Bedingung;
+    switch (schritt.bedingung) {
+      case Feld_fehlt: return !hat_Feld(schritt.tabelle, schritt.feld);
+      case Version4_Feld_fehlt:
+        return Struktur::Versionsnummer(stand_) < 5 && !hat_Feld(schritt.tabelle, schritt.feld);
+      case Feld_ist_Integer:
+        return hat_Feld(schritt.tabelle, schritt.feld) &&
+               handle(schritt.tabelle).field(schritt.feld.toString()).type() == dao::FieldType::Integer;
+      case Feld_vorhanden: return hat_Feld(schritt.tabelle, schritt.feld);
+      case Tabelle_fehlt: return !stand_.Datenbank.hasTable(schritt.tabelle.toString());
+      case Version4: return Struktur::Versionsnummer(stand_) < 5;
+      case Eines_fehlt:
+        for (const Feldaenderung& f : Zugaenge(schritt.step))
+          if (!hat_Feld(f.tabelle, f.feld.name)) return true;
+        return false;
+    }
+    return false;
+  }
+
+  // The table as the file names it: a version-4 file keeps the notes under their old name.
+  QString Dateiname(const Datenbankschema::Table& tabelle) const {
+    const QString name = tabelle.name.toString();
+    if (!stand_.Datenbank.hasTable(name) && !tabelle.formerName.isEmpty() &&
+        stand_.Datenbank.hasTable(tabelle.formerName.toString()))
+      return tabelle.formerName.toString();
+    return name;
+  }
+
+  // The fields the step adds, in the type the step gives them: a field that a later step
+  // re-adds under another type comes as the older files had it.
+  std::vector<Feldaenderung> Zugaenge(Datenbankschema::Step step) const {
+    std::vector<Feldaenderung> zugaenge;
+    auto frueher = [&](QStringView tabelle, QStringView feld) -> const Datenbankschema::Field* {
+      for (const Datenbankschema::FormerField& f : Datenbankschema::formerFields())
+        if (f.field.origin.addedBy(step) && gleicher_Name(f.table, tabelle) && gleicher_Name(f.field.name, feld))
+          return &f.field;
+      return nullptr;
+    };
+    for (const Datenbankschema::Table& tabelle : Datenbankschema::tables()) {
+      if (tabelle.database != Datenbankschema::Database::Host) continue;
+      for (const Datenbankschema::Field& feld : tabelle.fields) {
+        if (!feld.origin.addedBy(step)) continue;
+        const Datenbankschema::Field* alt = frueher(tabelle.name, feld.name);
+        zugaenge.push_back({Dateiname(tabelle), Felddefinition(alt ? *alt : feld)});
+      }
+    }
+    for (const Datenbankschema::FormerField& f : Datenbankschema::formerFields())
+      if (f.field.origin.addedBy(step) && !Datenbankschema::field(f.table, f.field.name))
+        zugaenge.push_back({Dateiname(*Datenbankschema::table(f.table)), Felddefinition(f.field)});
+    return zugaenge;
+  }
+
+  // The fields of older files that the step takes out.
+  static std::vector<Feldaenderung> Abgaenge(Datenbankschema::Step step) {
+    std::vector<Feldaenderung> abgaenge;
+    for (const Datenbankschema::FormerField& f : Datenbankschema::formerFields())
+      if (f.removedBy == step) abgaenge.push_back({f.table.toString(), Felddefinition(f.field)});
+    return abgaenge;
+  }
+
+  // One step whole or not at all: a step left half done would never run again, its test
+  // finding the fields there.
+  void Schritt_ausfuehren(const Struktur::Schritt& schritt) {
+    std::vector<int> werte = schritt.fortschritt;
+    std::size_t naechster = 0;
+    auto weiter = [&] {
+      if (naechster < werte.size()) anzeige_.Fortschritt(werte[naechster++]);
+    };
+    weiter();
+
+    const std::vector<Feldaenderung> abgaenge = Abgaenge(schritt.step);
+    const std::vector<Feldaenderung> zugaenge = Zugaenge(schritt.step);
+    QStringList tabellen;
+    auto beruehrt = [&](const QString& tabelle) {
+      if (!tabellen.contains(tabelle, Qt::CaseInsensitive)) tabellen << tabelle;
+    };
+    for (const Feldaenderung& f : abgaenge) beruehrt(f.tabelle);
+    for (const Feldaenderung& f : zugaenge) beruehrt(f.tabelle);
+
+    dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
+    arbeitsbereich.beginTrans();
+    try {
+      // An open recordset neither lets a field go nor takes one that is added.
+      for (const QString& tabelle : tabellen)
+        if (const Tabellensatz* satz = Satz_von(tabelle); satz && satz->in(stand_).isValid()) satz->in(stand_).close();
+      Tabellen_anlegen(schritt.step);
+      for (const Feldaenderung& f : abgaenge) {
+        dao::TableDef definition = stand_.Datenbank.tableDef(f.tabelle);
+        if (definition.hasField(f.feld.name)) definition.deleteField(f.feld.name);
+      }
+      std::vector<Feldaenderung> neu;
+      for (const Feldaenderung& f : zugaenge) {
+        dao::TableDef definition = stand_.Datenbank.tableDef(f.tabelle);
+        if (definition.hasField(f.feld.name)) continue;
+        definition.appendField(f.feld);
+        neu.push_back(f);
+      }
+      for (const QString& tabelle : tabellen)
+        if (const Tabellensatz* satz = Satz_von(tabelle)) Tabellensatz_oeffnen(stand_, *satz);
+      weiter();
+
+      for (const Struktur::Anfangswert& a : schritt.werte) {
+        if (Anfangswert_entfaellt(a, zugaenge, neu)) continue;
+        QString sql = u"UPDATE ["_s + Satzname(a.tabelle) + u"] SET ["_s + a.feld.toString() + u"] = ?"_s;
+        if (!a.wo.isEmpty()) sql += u" WHERE "_s + a.wo.toString();
+        stand_.Datenbank.execute(sql, {a.berechnet ? a.berechnet() : a.wert});
+        weiter();
+      }
+      if (schritt.eigene) {
+        Struktur::Schrittlauf lauf{stand_, weiter};
+        schritt.eigene(lauf);
+      }
+      arbeitsbereich.commitTrans();
+    } catch (const dao::Error&) {
+      if (arbeitsbereich.transactionDepth() > 0) arbeitsbereich.rollback();
+      throw;
+    }
+    while (naechster < werte.size()) weiter();
+  }
+
+  // A field the step adds that the table had already keeps its values.
+  bool Anfangswert_entfaellt(const Struktur::Anfangswert& a, const std::vector<Feldaenderung>& zugaenge,
+                             const std::vector<Feldaenderung>& neu) const {
+    const QString tabelle = Satzname(a.tabelle);
+    auto ist_es = [&](const Feldaenderung& f) {
+      return gleicher_Name(f.tabelle, tabelle) && gleicher_Name(f.feld.name, a.feld);
+    };
+    return std::any_of(zugaenge.begin(), zugaenge.end(), ist_es) && std::none_of(neu.begin(), neu.end(), ist_es);
+  }
+
+  QString Satzname(QStringView tabelle) const { return Dateiname(*Datenbankschema::table(tabelle)); }
+
+  // Tables the step makes, as the schema describes them.
+  void Tabellen_anlegen(Datenbankschema::Step step) {
+    for (const Datenbankschema::Table& tabelle : Datenbankschema::tables())
+      if (tabelle.database == Datenbankschema::Database::Host && !tabelle.origin.inTemplate &&
+          tabelle.origin.steps[0] == step && !stand_.Datenbank.hasTable(tabelle.name.toString()))
+        Tabelle_anlegen(stand_.Datenbank, tabelle);
+  }
+
+  Hostdatenbank& stand_;
+  QString& ordner_;
+  QString& datei_;
+  qint16 flag_;
+  const Upgradeanzeige& anzeige_;
+};
+
 }  // namespace
+
+bool Meldung9951_gezeigt = false;
+std::function<void(Hostdatenbank&, QString&, QString&, qint16)> Version4_umwandeln;
+
+const Upgradeanzeige& Importform_anzeige() {
+  static const Upgradeanzeige anzeige{
+      [] { Msgboxmodul::Meldung(Sprachemodul::Text_holen(9951), 64, Add_in_50::Programmname); },
+      [](int wert) {
+        Importform& form = forms::form<Importform>();
+        form.Update.setValue(wert);
+        form.Refresh();
+      },
+      [] {
+        if (Importform* form = forms::loadedForm<Importform>()) forms::Unload(*form);
+      },
+  };
+  return anzeige;
+}
+
+dao::FieldDef Felddefinition(const Datenbankschema::Field& feld) {
+  return {(feld.createdAs.isEmpty() ? feld.name : feld.createdAs).toString(), feld.type, feld.size,
+          feld.allowZeroLength};
+}
+
+void Tabelle_anlegen(dao::Database& datenbank, const Datenbankschema::Table& tabelle, const QString& name) {
+  dao::TableDef definition = datenbank.createTableDef(
+      !name.isEmpty() ? name : (tabelle.createdAs.isEmpty() ? tabelle.name : tabelle.createdAs).toString());
+  for (const Datenbankschema::Field& feld : tabelle.fields) definition.appendField(Felddefinition(feld));
+  for (const Datenbankschema::Index& index : tabelle.indexes) {
+    QStringList schluessel;
+    for (QStringView feld : index.fields()) schluessel << feld.toString();
+    definition.appendIndex({index.name.toString(), schluessel, index.unique, index.primary});
+  }
+  datenbank.appendTableDef(definition);
+}
 
 void Datenbankstruktur_aktualisieren(QString& Ordner, QString& Datei, qint16 Flag) {
   Datenbankstruktur_aktualisieren(Modulstand, Ordner, Datei, Flag);
 }
 
-void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 /*Flag*/) {
-  Hauptform_gesperrt gesperrt;
-  Sanduhr sanduhr;
-  Aufbau_pruefen(stand, Ordner + u'/' + Datei);
-  Bereinigen(stand.Datenbank);
-  Ereignisarten_vervollstaendigen(stand);
+void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag,
+                                     const Upgradeanzeige& anzeige) {
+  Lauf(stand, Ordner, Datei, Flag, anzeige).ausfuehren();
 }
 
 }  // namespace Datenbankmodul_50

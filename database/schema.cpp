@@ -205,8 +205,9 @@ constexpr Field namen[] = {
     f(u"Obername", Currency, Tmpl),
     f(u"Ort", Currency, Tmpl),
     was(f(u"Notiz", Currency, Tmpl), u"Referenz"),
-    // The wizard's mark checks and its scan query the user's mark in every table it lists.
-    f(u"Markierung", Boolean, Tmpl),
+    // The wizard's mark checks and its scan query the user's mark in every table it lists;
+    // older files lack it here.
+    f(u"Markierung", Boolean, by(Marks)),
     text(u"Soundex", 255, by(S7)),
     f(u"Status", Currency, by(Conversion)),
     f(u"Druck", Boolean, by(Conversion, S33)),
@@ -224,7 +225,7 @@ constexpr Field ort[] = {
     f(u"OberOrt", Currency, Tmpl),
     f(u"Bild", Currency, Tmpl),
     was(f(u"Notiz", Currency, Tmpl), u"Referenz"),
-    f(u"Markierung", Boolean, Tmpl),  // as in Namen
+    f(u"Markierung", Boolean, by(Marks)),  // as in Namen
     text(u"Soundex", 255, by(S7)),
     f(u"Marker", Integer, by(S12)),
     f(u"Status", Currency, by(Conversion)),

@@ -19,12 +19,13 @@
 
 namespace Datenbankschema {
 
-// The steps of the structure upgrade in the order they run: 1 to 39, with 15b after 15.
+// The steps of the structure upgrade in the order they run: 1 to 39, with 15b after 15, and
+// last our own silent step that adds the user's mark to name words and places.
 enum class Step : std::uint8_t {
   None,
   S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, S11, S12, S13, S14, S15, S15b,
   S16, S17, S18, S19, S20, S21, S22, S23, S24, S25, S26, S27, S28, S29, S30,
-  S31, S32, S33, S34, S35, S36, S37, S38, S39,
+  S31, S32, S33, S34, S35, S36, S37, S38, S39, Marks,
 };
 
 // Step 26 converts a version-4 file to the current layout.

@@ -9,9 +9,11 @@
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
 #include "runtime/ini.h"
+#include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +52,15 @@ QString Beispiel_im_Datenordner() {
   return ziel;
 }
 
+// The source is opened with the side databases of the host program folder.
+void Quelldatei_oeffnen(const QString& pfad) {
+  const qsizetype trenner = pfad.lastIndexOf(u'/');
+  QString ordner = pfad.left(trenner), datei = pfad.mid(trenner + 1);
+  Add_in_50::Addinpfad = Add_in_50::Programmpfad;
+  auto zurueck = qScopeGuard([] { Add_in_50::Addinpfad = forms::App::Path(); });
+  Datenbankmodul_50::Datenbank_oeffnen(ordner, datei, 0);
+}
+
 }  // namespace
 
 void Auswahl::Quelle_oeffnen() {
@@ -59,12 +70,16 @@ void Auswahl::Quelle_oeffnen() {
       INI::Wert_lesen(Add_in_50::Datenpfad + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, beispiel)));
   if (!os::fileExists(pfad)) pfad = os::findIgnoringCase(beispiel);
   if (pfad.isEmpty()) pfad = Beispiel_im_Datenordner();
-
-  const qsizetype trenner = pfad.lastIndexOf(u'/');
-  QString ordner = pfad.left(trenner), datei = pfad.mid(trenner + 1);
-  Add_in_50::Addinpfad = Add_in_50::Programmpfad;
-  Datenbankmodul_50::Datenbank_oeffnen(ordner, datei, 0);
-  Add_in_50::Addinpfad = forms::App::Path();
+  try {
+    Quelldatei_oeffnen(pfad);
+  } catch (const dao::Error& fehler) {
+    // A database the upgrade refuses gives way to the sample, as a stored file that is gone
+    // does; a refused sample leaves no source, and the program ends.
+    if (!Datenbankmodul_50::Upgrade_abgelehnt(fehler.number()) || os::sameFile(pfad, beispiel)) throw;
+    Msgboxmodul::Meldung(fehler.description(), 48, Add_in_50::Programmname);
+    const QString vorhanden = os::findIgnoringCase(beispiel);
+    Quelldatei_oeffnen(vorhanden.isEmpty() ? Beispiel_im_Datenordner() : vorhanden);
+  }
 }
 
 void Auswahl::Personenauswahl_zuruecksetzen() {

@@ -144,8 +144,9 @@ bool Auswahl::Ziel_oeffnen(const QString& ordner, const QString& datei) {
   try {
     austausch.Ziel_oeffnen(o, d);
   } catch (const dao::Error& fehler) {
-    // A file gone or of an older structure is refused with its message; the user chooses again.
-    if (fehler.number() != kDatei_fehlt && fehler.number() != Datenbankmodul_50::kAelterer_Aufbau) throw;
+    // A file gone, or one the upgrade refuses, is refused with its message; the user chooses
+    // again.
+    if (fehler.number() != kDatei_fehlt && !Datenbankmodul_50::Upgrade_abgelehnt(fehler.number())) throw;
     Ziel_verworfen(fehler.description());
     return false;
   }

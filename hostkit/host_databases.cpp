@@ -17,10 +17,6 @@ namespace {
 using Datenbankschema::Field;
 using Datenbankschema::Table;
 
-QString spelling(QStringView name, QStringView createdAs) {
-  return (createdAs.isEmpty() ? name : createdAs).toString();
-}
-
 dao::Value emptyValue(const Table& table, const Field& field) {
   switch (field.type) {
     case dao::FieldType::Text:
@@ -117,16 +113,7 @@ void writeDatabaseFile(const QString& path, const std::function<void(dao::Databa
 }
 
 void createSchemaTable(dao::Database& db, const Table& table, const QString& name) {
-  dao::TableDef definition =
-      db.createTableDef(name.isEmpty() ? spelling(table.name, table.createdAs) : name);
-  for (const Field& f : table.fields)
-    definition.appendField({spelling(f.name, f.createdAs), f.type, f.size, f.allowZeroLength});
-  for (const Datenbankschema::Index& i : table.indexes) {
-    QStringList keys;
-    for (QStringView key : i.fields()) keys << key.toString();
-    definition.appendIndex({i.name.toString(), keys, i.unique, i.primary});
-  }
-  db.appendTableDef(definition);
+  Datenbankmodul_50::Tabelle_anlegen(db, table, name);
 }
 
 void createSchemaTables(dao::Database& db, Datenbankschema::Database file) {

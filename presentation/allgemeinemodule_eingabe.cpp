@@ -98,7 +98,7 @@ void Eingabe_vervollstaendigen(forms::TextBox& feld, const QString& quelle, cons
       Ergaenzung_markieren(feld);
     }
   }
-  Add_in_50::Hook_Formularstatus();
+  Add_in_50::Hook_Formularstatus(true);
 }
 
 }  // namespace AllgemeineModule

@@ -51,7 +51,7 @@ void Bild_waehlen(forms::Form& form, const QString& text) {
   forms::namedForm(kBildwahlform).setTag(text);
   Add_in_50::Hook_Bildwahl(kBildwahlform, 0, Nummer(bild.Tag()), 0);
   if (Nummer(bild.Tag()) != vorher) {
-    Add_in_50::Hook_Formularstatus({true});
+    Add_in_50::Hook_Formularstatus(true);
     Bild_anzeigen(form, Nummer(bild.Tag()));
   }
   bild.setVisible(Nummer(bild.Tag()) != 0);

@@ -1,6 +1,7 @@
 #include "runtime/add_in_50.h"
 
 #include "platform/dao/engine.h"
+#include "platform/dao/value.h"
 #include "platform/forms/app.h"
 #include "platform/forms/program.h"
 #include "platform/system/folders.h"
@@ -110,20 +111,36 @@ void Dialog_zentrieren(forms::Form& form) {
   form.setTop(Hauptform->Top() + (Hauptform->Height() - form.Height()) / 2);
 }
 
-Hostroutinen Hostersatz;
+Hookroutinen Hooks;
 
 void Hook_Bildwahl(const QString& formname, int flag, qint64 counter1, qint64 counter2) {
-  if (Hostersatz.Bildwahl) Hostersatz.Bildwahl(formname, flag, counter1, counter2);
+  if (Hooks.Bildwahl) Hooks.Bildwahl(formname, flag, counter1, counter2);
 }
-void Hook_Ansicht_aktualisieren() {}
-void Hook_Datenbank_geoeffnet() {}
-void Hook_Status(forms::Form&) {}
-void Hook_Fenster_anordnen(const QString&) {}
-QVariant Hook_Formularstatus(const QVariantList& werte) {
-  if (Hostersatz.Formularstatus) Hostersatz.Formularstatus(werte);
-  return {};
+void Hook_Ansicht_aktualisieren() {
+  if (Hooks.Ansicht_aktualisieren) Hooks.Ansicht_aktualisieren();
 }
-QVariant Hook_Speichern(qint16&) { return {}; }
-QVariant Hook_Navigation(const QString&, const QString&, quint8, qint64, qint64) { return {}; }
+void Hook_Datenbank_geoeffnet() {
+  if (Hooks.Datenbank_geoeffnet) Hooks.Datenbank_geoeffnet();
+}
+void Hook_Status(forms::Control& status) {
+  if (Hooks.Status) Hooks.Status(status);
+}
+void Hook_Fenster_anordnen(const QString& fenstername) {
+  if (Hooks.Fenster_anordnen) Hooks.Fenster_anordnen(fenstername);
+}
+QVariant Hook_Formularstatus() { return Hooks.Formularstatus ? Hooks.Formularstatus({}) : QVariant(); }
+QVariant Hook_Formularstatus(bool wert) {
+  return Hooks.Formularstatus ? Hooks.Formularstatus({wert}) : QVariant();
+}
+QVariant Hook_Formularstatus(bool wert1, bool wert2) {
+  return Hooks.Formularstatus ? Hooks.Formularstatus({wert1, wert2}) : QVariant();
+}
+QVariant Hook_Speichern(qint16& flag) { return Hooks.Speichern ? Hooks.Speichern(flag) : QVariant(); }
+QVariant Hook_Navigation(const QString& panelcaption, const QString& formname, quint8 tab, qint64 counter1,
+                         qint64 counter2) {
+  return Hooks.Navigation ? Hooks.Navigation(panelcaption, formname, tab, counter1, counter2) : QVariant();
+}
+
+bool ist_wahr(const QVariant& wert) { return dao::Value::fromVariant(wert).toBool(); }
 
 }  // namespace Add_in_50

@@ -2,8 +2,10 @@
 // The start-up every add-in shares and the values it sets for the whole run, plus the empty
 // stand-ins for routines of the host program that shared code calls.
 
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -43,24 +45,39 @@ QString Programmkennung(Programm programm);
 // Translates a form and centres it over Hauptform.
 void Dialog_zentrieren(forms::Form& form);
 
-// Stand-ins for the host program's own routines; in the add-ins they do nothing.
+// Stand-ins for the host program's own routines. Each does nothing unless a handler is set
+// in `Hooks` (none is in the add-ins); a hook with a result then gives an empty value.
 void Hook_Bildwahl(const QString& formname, int flag, qint64 counter1, qint64 counter2);
 void Hook_Ansicht_aktualisieren();
 void Hook_Datenbank_geoeffnet();
-void Hook_Status(forms::Form& statusform);
+void Hook_Status(forms::Control& status);
 void Hook_Fenster_anordnen(const QString& fenstername);
-// The callers pass the values they would index the host's form status with.
-QVariant Hook_Formularstatus(const QVariantList& werte = {});  // empty
-QVariant Hook_Speichern(qint16& flag);  // empty
+// The host's form status: read without values, or told one or two true/false values.
+QVariant Hook_Formularstatus();
+QVariant Hook_Formularstatus(bool wert);
+QVariant Hook_Formularstatus(bool wert1, bool wert2);
+QVariant Hook_Speichern(qint16& flag);
 QVariant Hook_Navigation(const QString& panelcaption, const QString& formname, quint8 tab,
-                         qint64 counter1, qint64 counter2);  // empty
+                         qint64 counter1, qint64 counter2);
 
-// What the host would do in the hooks that hand it something; empty in the add-ins, where
-// tests fill them to see what shared code hands over.
-struct Hostroutinen {
+// What the host program would run behind each hook; empty in the add-ins. Tests set them to
+// note the calls and to answer.
+struct Hookroutinen {
   std::function<void(const QString& formname, int flag, qint64 counter1, qint64 counter2)> Bildwahl;
-  std::function<void(const QVariantList& werte)> Formularstatus;
+  std::function<void()> Ansicht_aktualisieren;
+  std::function<void()> Datenbank_geoeffnet;
+  std::function<void(forms::Control& status)> Status;
+  std::function<void(const QString& fenstername)> Fenster_anordnen;
+  std::function<QVariant(const QList<bool>& werte)> Formularstatus;  // no values: a read
+  std::function<QVariant(qint16& flag)> Speichern;
+  std::function<QVariant(const QString& panelcaption, const QString& formname, quint8 tab,
+                         qint64 counter1, qint64 counter2)>
+      Navigation;
 };
-extern Hostroutinen Hostersatz;
+extern Hookroutinen Hooks;
+
+// Whether a hook's result counts as true: only a value that converts to true does (an empty
+// value is false).
+bool ist_wahr(const QVariant& wert);
 
 }  // namespace Add_in_50

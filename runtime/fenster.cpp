@@ -55,6 +55,22 @@ const QStringList kSchliessbareFenster{
 
 }  // namespace
 
+namespace detail {
+void fehlt(const QString& name) { forms::raiseError(forms::kNoSuchProperty, name); }
+}  // namespace detail
+
+forms::Form& Container() {
+  forms::Form* hauptfenster = forms::loadedForm(kHauptfenster);
+  if (!hauptfenster || hauptfenster->Name() != kHauptfenster) detail::fehlt(kHauptfenster);
+  return *hauptfenster;
+}
+
+forms::Control& Steuerelement(const forms::Form& fenster, const QString& name, int index) {
+  forms::Control* gefunden = fenster.control(name, index);
+  if (!gefunden) detail::fehlt(name);
+  return *gefunden;
+}
+
 void zentrieren(forms::Form& form) {
   form.setMousePointer(forms::Form::kHourglass);
   form.setLeft((forms::Screen::Width() - form.Width()) / 2);
@@ -79,11 +95,7 @@ void alle_Fenster_schliessen(const QString& offen_lassen) {
   for (const QPointer<forms::Form>& form : geladen) {
     if (!form || !form->isLoaded()) continue;
     if (form->Name() == kHauptfenster || form->Name() == offen_lassen) continue;
-    if (kDatensatzformen.contains(form->Name())) {
-      auto* datensatzform = dynamic_cast<Datensatzform*>(form.data());
-      if (!datensatzform) forms::raiseError(forms::kNoSuchProperty, u"Datensatz_speichern"_s);
-      datensatzform->Datensatz_speichern();
-    }
+    if (kDatensatzformen.contains(form->Name())) als<Datensatzform>(*form, u"Datensatz_speichern"_s).Datensatz_speichern();
     form->showMinimized();
     forms::DoEvents();
     forms::Unload(*form);

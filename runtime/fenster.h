@@ -2,6 +2,7 @@
 // Window routines: centring a form on the screen, and closing the host's windows by name
 // (shared code written for the host; the add-ins have none of those windows).
 
+#include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -14,6 +15,37 @@ class Datensatzform {
   virtual ~Datensatzform() = default;
   virtual void Datensatz_speichern() = 0;
 };
+
+// A host record window: besides saving, the operations the record routines call on it.
+class Datensatzfenster : public Datensatzform {
+ public:
+  virtual void filter_loeschen(int art) = 0;
+  virtual void Filter_Reset() = 0;
+  virtual void Datensatz_laden(qint64 schluessel) = 0;
+};
+
+// The host's main window "Container": it shows the recent files in its menu.
+class Hauptfenster {
+ public:
+  virtual ~Hauptfenster() = default;
+  virtual void MENUE_letzte_files_laden() = 0;
+};
+
+// The host's main window "Container" when it is loaded; error 438 when not, as a member of a
+// window that the program lacks.
+forms::Form& Container();
+
+// A control of the window reached by its name (and index), as the host's code reaches the
+// members of a window passed in; error 438 naming it when the window has none. Of another
+// kind than T it is missing as well.
+forms::Control& Steuerelement(const forms::Form& fenster, const QString& name, int index = -1);
+template <class T>
+T& Steuerelement(const forms::Form& fenster, const QString& name, int index = -1);
+
+// The window as the kind of window T (a record window, the main window); error 438 naming
+// the operation when it is not one.
+template <class T>
+T& als(forms::Form& fenster, const QString& operation);
 
 // Centres the form on the screen (a form larger than the screen gets a negative edge) and
 // leaves its mouse pointer on the hourglass for the caller to reset.
@@ -33,5 +65,23 @@ void alle_Fenster_schliessen(const QString& offen_lassen);
 // Closes the host window of that name; a name that is no host window is reported, an empty
 // name does nothing.
 void Fenster_schliessen(const QString& fenstername);
+
+namespace detail {
+[[noreturn]] void fehlt(const QString& name);
+}
+
+template <class T>
+T& Steuerelement(const forms::Form& fenster, const QString& name, int index) {
+  auto* gefunden = dynamic_cast<T*>(&Steuerelement(fenster, name, index));
+  if (!gefunden) detail::fehlt(name);
+  return *gefunden;
+}
+
+template <class T>
+T& als(forms::Form& fenster, const QString& operation) {
+  auto* gefunden = dynamic_cast<T*>(&fenster);
+  if (!gefunden) detail::fehlt(operation);
+  return *gefunden;
+}
 
 }  // namespace Fenster

@@ -4,9 +4,10 @@
 // one; page 2 lists the entries with their translation in the chosen target.
 //
 // The members are spread over source files by concern: the controls and their table
-// (auswahl_controls.cpp), loading, placing and the help (auswahl_window.cpp), the language
-// grids (auswahl_sprachen.cpp), new and renamed languages (auswahl_verwaltung.cpp). The reading
-// and writing of the language tables is plain code in sprachverwaltung.h.
+// (auswahl_controls.cpp), loading, placing, closing and the help (auswahl_window.cpp), the
+// language grids (auswahl_sprachen.cpp), new and renamed languages (auswahl_verwaltung.cpp)
+// and the entries of page 2 (auswahl_eintraege.cpp). The reading and writing of the language
+// tables is plain code in sprachverwaltung.h and uebersetzungen.h.
 
 #include "platform/controls/button_bar.h"
 #include "platform/controls/grid.h"
@@ -20,13 +21,13 @@
 #include "platform/forms/text_box.h"
 
 #include <QString>
-#include <functional>
 
 class Auswahl : public forms::Form {
   Q_OBJECT
 
  public:
   Auswahl();
+  ~Auswahl() override;
 
   // --- Controls, in the form's control order ---
 
@@ -50,11 +51,8 @@ class Auswahl : public forms::Form {
   // The chosen target language: its field in "language2.mdb", which page 2 reads and writes.
   QString Zielsprache;
   QString Hilfedatei;
-
-  // --- Page 2, filled by the code of the entries ---
-
-  std::function<void()> sprachegrid2_einlesen;  // on each entry into page 2
-  std::function<void()> sevWizard_FinishClick;  // the button "Beenden"
+  // Set when the start ended for want of the user's language table: closing stores nothing.
+  bool Start_abgebrochen = false;
 
   // --- Operations ---
 
@@ -62,18 +60,28 @@ class Auswahl : public forms::Form {
   void sprachegrid1_einlesen();
   // Next only while a source and a target are ticked.
   void nextcheck();
+  // Reads the entries and their translations into the entries grid, on each entry into page 2.
+  void sprachegrid2_einlesen();
+  // Stores the translation of the entries grid's current row.
+  void check_sprachegrid_update();
 
   // Event handlers, named as the window's events are.
   void Sprachegrid_BeforeEdit(int index, int zeile, int spalte, bool& abbrechen);
   void Sprachegrid_CellChange(int index, int zeile, int spalte, const QString& text);
+  void Sprachegrid_RowChange(int index, int zeile);
+  void Sprachegrid_KeyPress(int index, int& taste);
+  void sprachetxt_Change(int index);
+  void sprachetxt_LostFocus(int index);
   void NeueSprachecmd_Click();
   void Titel_Change();
   void Titel_LostFocus();
   void sevWizard_PageChange(int alte, int neue);
   void sevWizard_HelpClick();
+  void sevWizard_FinishClick();
 
  protected:
   void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
 
  private:
   void Steuerelemente_anlegen();
@@ -92,4 +100,10 @@ class Auswahl : public forms::Form {
   void Ziel_waehlen(int zeile, bool ankreuzen);
   // The chosen target shows its current name again everywhere.
   void Zielname_zuruecksetzen();
+  // Stores the translation of a row of the entries grid; the box shows the current row's.
+  void Eintrag_speichern(int zeile);
+  // Stores what the translation box or a cell being edited holds, as leaving them would.
+  void Offenes_speichern();
+  // The labels, pictures, boxes and the grid of page 2.
+  void Eintraege_sichtbar(bool sichtbar);
 };

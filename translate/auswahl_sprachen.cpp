@@ -135,8 +135,12 @@ void Auswahl::nextcheck() {
 }
 
 void Auswahl::Sprachegrid_BeforeEdit(int index, int zeile, int spalte, bool& abbrechen) {
-  if (index != kQuellen && index != kZiele) return;  // the entries grid decides on page 2
   controls::Grid& grid = Sprachegrid[index];
+  if (index != kQuellen && index != kZiele) {
+    // Only the translation: an edited number would store it under another text's number.
+    abbrechen = spalte != grid.GetCol(u"Sprache2"_s);
+    return;
+  }
   if (spalte != grid.GetCol(kAuswahl)) {
     abbrechen = true;
     return;
@@ -144,6 +148,11 @@ void Auswahl::Sprachegrid_BeforeEdit(int index, int zeile, int spalte, bool& abb
   if (index == kZiele) Ziel_waehlen(zeile, false);
 }
 
-void Auswahl::Sprachegrid_CellChange(int index, int /*zeile*/, int /*spalte*/, const QString& /*text*/) {
-  if (index == kQuellen || index == kZiele) nextcheck();
+void Auswahl::Sprachegrid_CellChange(int index, int zeile, int /*spalte*/, const QString& /*text*/) {
+  if (index == kQuellen || index == kZiele) {
+    nextcheck();
+    return;
+  }
+  // The row edited, which need not be current any more once the cell is left.
+  Eintrag_speichern(zeile);
 }

@@ -1,7 +1,8 @@
 // The language editor's window as a whole: what its load handler does at program start,
-// where it places itself, the pages and the help.
+// where it places itself, the pages, the help and closing.
 #include "translate/auswahl.h"
 
+#include "database/datenbankmodul_50.h"
 #include "platform/forms/app.h"
 #include "platform/forms/program.h"
 #include "platform/forms/screen.h"
@@ -9,6 +10,7 @@
 #include "runtime/add_in_50.h"
 #include "runtime/fenster.h"
 #include "runtime/helpfiles.h"
+#include "runtime/ini.h"
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
@@ -38,6 +40,9 @@ QString mit_Namen(QString text, const QStringList& namen) {
   return text;
 }
 
+// A position in twips as the settings file keeps it.
+QString als_Twips(double twips) { return QString::number(std::lround(twips)); }
+
 }  // namespace
 
 Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
@@ -49,19 +54,27 @@ Auswahl::Auswahl() : forms::Form(u"Auswahl"_s) {
   Ereignisse_verbinden();
 }
 
+Auswahl::~Auswahl() {
+  // The focus leaves while the window is still whole: the box and the cell being edited
+  // raise their events on leaving, and those reach the window's members.
+  if (QWidget* fokus = focusWidget()) fokus->clearFocus();
+}
+
 void Auswahl::Ereignisse_verbinden() {
   using controls::Grid;
   sevWizard->PageChange = [this](int alte, int neue) { sevWizard_PageChange(alte, neue); };
   sevWizard->HelpClick = [this] { sevWizard_HelpClick(); };
-  sevWizard->FinishClick = [this] {
-    if (sevWizard_FinishClick) sevWizard_FinishClick();
-  };
+  sevWizard->FinishClick = [this] { sevWizard_FinishClick(); };
   Sprachegrid.on(&Grid::BeforeEdit, [this](int index, int zeile, int spalte, bool& abbrechen) {
     Sprachegrid_BeforeEdit(index, zeile, spalte, abbrechen);
   });
   Sprachegrid.on(&Grid::CellChange, [this](int index, int zeile, int spalte, const QString& text) {
     Sprachegrid_CellChange(index, zeile, spalte, text);
   });
+  Sprachegrid.on(&Grid::RowChange, [this](int index, int zeile) { Sprachegrid_RowChange(index, zeile); });
+  Sprachegrid.on(&Grid::KeyPress, [this](int index, int& taste) { Sprachegrid_KeyPress(index, taste); });
+  sprachetxt.on(&forms::TextBox::Change, [this](int index) { sprachetxt_Change(index); });
+  sprachetxt.on(&forms::TextBox::LostFocus, [this](int index) { sprachetxt_LostFocus(index); });
   NeueSprachecmd->Click = [this] { NeueSprachecmd_Click(); };
   Titel->Change = [this] { Titel_Change(); };
   Titel->LostFocus = [this] { Titel_LostFocus(); };
@@ -85,6 +98,7 @@ void Auswahl::Form_Load() {
                   sprachdatei.fehler;
     Msgboxmodul::Meldung(meldung, kVbOKOnly, QString());
     // Without the user's language table there is nothing to edit.
+    Start_abgebrochen = true;
     forms::Unload(start);
     forms::End(1);
     forms::Unload(*this);
@@ -125,28 +139,25 @@ void Auswahl::Form_Load() {
   setMousePointer(kDefault);
 }
 
-void Auswahl::Fenster_platzieren() {
-  Fenster::gespeicherte_Lage(*this, Add_in_50::Inidatei, [](double twips) { return QString::number(std::lround(twips)); });
-}
-
-void Auswahl::Eintraege_vorbereiten() {
-  controls::Grid& grid = Sprachegrid[2];
-  grid.ClearRows();
-  grid.LockUpdate(true);
-  const struct {
-    const char16_t* key;
-    const char16_t* caption;
-    double breite;
-  } kSpalten[] = {{u"Counter", u"Nr.", 600}, {u"Sprache1", u"Quelle", 2200}, {u"Sprache2", u"Ziel", 2200}};
-  for (const auto& s : kSpalten)
-    if (grid.GetCol(QString::fromUtf16(s.key)) == 0)
-      grid.AddColumn(QString::fromUtf16(s.key), QString::fromUtf16(s.caption), s.breite);
-  grid.LockUpdate(false);
-}
+void Auswahl::Fenster_platzieren() { Fenster::gespeicherte_Lage(*this, Add_in_50::Inidatei, als_Twips); }
 
 void Auswahl::sevWizard_PageChange(int /*alte*/, int neue) {
-  if (neue == kEintraege && sprachegrid2_einlesen) sprachegrid2_einlesen();
+  if (neue == kEintraege) sprachegrid2_einlesen();
   if (neue == kSprachwahl) nextcheck();
 }
 
 void Auswahl::sevWizard_HelpClick() { Helpfiles::Hilfe_anzeigen(Hilfedatei, u"Willkommen.htm"_s); }
+
+void Auswahl::sevWizard_FinishClick() {
+  // Ends at once, as the button promises; only a translation typed and not yet left is kept.
+  Offenes_speichern();
+  forms::End(0);
+}
+
+void Auswahl::Form_Unload(int& /*Cancel*/) {
+  if (Start_abgebrochen) return;
+  Offenes_speichern();
+  INI::Wert_schreiben(Add_in_50::Inidatei, u"Fenster"_s, u"Links"_s, als_Twips(Left()));
+  INI::Wert_schreiben(Add_in_50::Inidatei, u"Fenster"_s, u"Top"_s, als_Twips(Top()));
+  Datenbankmodul_50::Datenbanken_schliessen({});
+}

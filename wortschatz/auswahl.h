@@ -67,7 +67,8 @@ class Auswahl : public forms::Form {
   // the built-in template Vorlagertf was made with.
   void Vorlage_laden();
   // Textfeld filled from the template with the term of the row: only the term grid, only a
-  // row that holds a term of the table; otherwise the box stays as it is.
+  // row that holds a term of the table; otherwise the box stays as it is. A jump offered for
+  // the text before is withdrawn.
   void Erlaeuterung_zeigen(controls::Grid& grid, int zeile);
 
   // Event handlers, named as the window's events are.

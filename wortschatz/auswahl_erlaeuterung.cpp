@@ -39,6 +39,8 @@ void Auswahl::Erlaeuterung_zeigen(controls::Grid& grid, int zeile) {
     if (Textfeld->Find(platzhalter, 0) >= 0) Textfeld->setSelText(wert);
   }
   Textfeld->setEnabled(true);
+  // Nothing of the new text is selected: a term selected in the text before is no longer offered.
+  markiertesWort->setVisible(false);
 }
 
 void Auswahl::Textfeld_SelChange() {

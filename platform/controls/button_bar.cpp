@@ -204,6 +204,11 @@ BarButton& ButtonBar::button(int number) const {
   return *buttons_.at(number - 1);
 }
 
+void ButtonBar::LockUpdate(bool on) {
+  locked_ = on;
+  window_->setUpdatesEnabled(!on);
+}
+
 void ButtonBar::arrange() {
   const int height = std::max(window_->height() - 2 * kMargin, 0);
   int left = kMargin;

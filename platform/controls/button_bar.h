@@ -127,6 +127,10 @@ class ButtonBar : public forms::Control {
   BarButton& button(const QString& key) const;  // error 35601 for an unknown key
   BarButton& button(int number) const;          // error 9 outside the bar
 
+  // Holds back drawing while many buttons change; off again, the bar draws what changed.
+  void LockUpdate(bool on);
+  bool UpdateLocked() const { return locked_; }
+
   forms::Event<const QString&> ButtonClick;
   forms::Event<const QString&> MenuClick;
 
@@ -141,6 +145,7 @@ class ButtonBar : public forms::Control {
   QWidget* window_;
   QList<BarButton*> buttons_;
   int align_ = kAlignNone;
+  bool locked_ = false;
 };
 
 }  // namespace controls

@@ -174,6 +174,9 @@ class Grid : public forms::Control {
   bool Editing() const;
   // Starts editing the cell as the user would (BeforeEdit decides); false when refused.
   bool EditCell(int row, int column);
+  // Ends the edit of a cell as leaving the cell does: the editor's text is taken (CellChange
+  // when it differs). Nothing while no cell is being edited.
+  void CommitEdit();
 
   // --- Events ---
 

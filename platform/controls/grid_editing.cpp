@@ -56,4 +56,6 @@ bool Grid::EditCell(int row, int column) {
   return view_->startEditing(model_->index(row - 1, column - 1));
 }
 
+void Grid::CommitEdit() { view_->finishEditing(); }
+
 }  // namespace controls

@@ -133,6 +133,12 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
   return true;
 }
 
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+  return editor_;
+}
+
 // --- View ------------------------------------------------------------------------------------
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
@@ -152,6 +158,13 @@ GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid
     forms::dispatch([this] { grid_.ColumnInfo(scrollTipColumn_, scrollTipWidth_); });
   });
   connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this] { showScrollTip(); });
+}
+
+void GridView::finishEditing() {
+  QWidget* editor = static_cast<GridDelegate*>(itemDelegate())->openEditor();
+  if (!editingCell() || !editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridView::fitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6); }

@@ -4,6 +4,7 @@
 // ticks and cell colours. The header with its filter row is in grid_header.h.
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -50,9 +51,14 @@ class GridDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override;
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  // The editor of the cell being edited; null when none is open.
+  QWidget* openEditor() const { return editor_; }
 
  private:
   Grid& grid_;
+  mutable QPointer<QWidget> editor_;
 };
 
 class GridView : public QTableView {
@@ -65,6 +71,8 @@ class GridView : public QTableView {
   std::pair<int, int> visibleRows() const;
   bool editingCell() const { return state() == EditingState; }
   bool startEditing(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
+  // Takes the open editor's text into its cell and closes it, as leaving the cell does.
+  void finishEditing();
   // Lays out rows and scroll ranges now rather than at the next event.
   void layoutNow() {
     executeDelayedItemsLayout();

@@ -1,6 +1,7 @@
 #include "platform/controls/wizard.h"
 
 #include "platform/forms/errors.h"
+#include "platform/forms/form.h"
 #include "platform/forms/program.h"
 #include "platform/forms/screen.h"
 
@@ -180,6 +181,9 @@ void Wizard::pressed(Button button) {
   // A click that arrives for a button that is no longer offered does nothing.
   const QPushButton* widget = state(button).widget;
   if (widget->isHidden() || !widget->isEnabled()) return;
+  // A page entered while its form is busy would start its work inside the long operation.
+  const bool moves = button == Button::Back || button == Button::Next;
+  if (moves && form().Busy()) return;
   switch (button) {
     case Button::Help: HelpClick(); break;
     case Button::Back: setCurrentPage(current_ - 1); break;

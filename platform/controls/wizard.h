@@ -2,7 +2,8 @@
 // The wizard ("sevWizard") and its pages ("sevWizardPage"). A header above the pages shows the
 // current page's title and description, or the wizard's defaults where the page has none, and
 // a picture at its right; the buttons Help, Back, Next, Finish and Cancel lie below the pages.
-// Back and Next move one page and raise PageChange(old, new) once the new page shows.
+// Back and Next move one page and raise PageChange(old, new) once the new page shows; while
+// the wizard's form is busy (forms::BusyGuard) they do nothing.
 //
 // The finish button shows on the last page, in the place of Next, unless FinishOnEveryPage
 // shows it beside Next on every page. Entering a page enables Next again, so a page-change

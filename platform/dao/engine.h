@@ -73,6 +73,14 @@ class Engine {
   // destination exists; 3024 for a missing source; 3356 when the source is open; 3049 when
   // the source is damaged.
   void compactDatabase(const QString& source, const QString& destination);
+  // Compacts the closed database in its place: a compacted copy is written beside it and,
+  // once complete and through the integrity check, replaces the file by a rename. Until then
+  // the file keeps its name and its contents; what a log beside it holds (left by a program
+  // that ended without closing) goes into the file first, and no log stays under its name.
+  // 3356 when this program has it open, or another one has it open with its log (as every
+  // host database is) or holds a lock on it; 3049 when it is damaged, 3027 when the file
+  // cannot be written, 3051 when no new file can be made beside it.
+  void compactInPlace(const QString& path);
   // Checks the file's integrity; 3049 naming the file when it is damaged (nothing is dropped),
   // 3356 when it is open.
   void repairDatabase(const QString& path);

@@ -1,5 +1,7 @@
-// Operations on whole database files: compaction into a new file, the integrity check, and
-// the copy that takes a complete image of a database, log included, through SQLite's backup.
+// Operations on whole database files: compaction into a new file or in the file's place, the
+// integrity check, and the copy that takes a complete image of a database, log included,
+// through SQLite's backup. What replaces a file is written beside it and put in its place by
+// a rename once complete.
 #include "platform/dao/database_impl.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error_text.h"
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,38 @@ void requireFolder(const QString& path) {
 void checkIntegrity(sqlite3* db, const char* pragma, const QString& path) {
   Statement s = prepare(db, pragma);
   if (!step(db, s.get()) || columnText(s.get(), 0) != u"ok"_s) raise(err::CannotOpenDatabase, {path});
+}
+
+// A new, empty file beside the path, under a name of its own; 3051 naming the path when the
+// folder takes none.
+QString emptyFileBeside(const QString& path, const char* kind) {
+  QTemporaryFile temporary(QFileInfo(path).absoluteFilePath() + QLatin1StringView(kind) + u"-XXXXXX"_s);
+  temporary.setAutoRemove(false);
+  if (!temporary.open()) raise(err::CannotOpenFile, {path});
+  return temporary.fileName();
+}
+
+// The file's contents, and then its name in the folder, on the disk.
+void syncToDisk(const QString& file) {
+  for (const QString& path : {file, QFileInfo(file).absolutePath()}) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) raise(err::CannotOpenFile, {file});
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0) raise(err::DiskError);
+  }
+}
+
+// A log or index left under the database's name would be read into the file put there.
+void removeLogs(const QString& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1StringView(suffix));
+}
+
+void replaceFile(const QString& image, const QString& target, const QString& named) {
+  if (std::rename(QFile::encodeName(image).constData(), QFile::encodeName(target).constData()) != 0) {
+    QFile::remove(image);
+    raise(err::CannotOpenFile, {named});
+  }
 }
 
 }  // namespace
@@ -73,11 +109,7 @@ void Engine::copyDatabase(const QString& source, const QString& destination) {
   requireFolder(destination);
   requireClosed(destination);
   const QString target = QFileInfo(destination).absoluteFilePath();
-  QTemporaryFile temporary(target + u".copy-XXXXXX"_s);
-  temporary.setAutoRemove(false);
-  if (!temporary.open()) raise(err::CannotOpenFile, {destination});
-  const QString image = temporary.fileName();
-  temporary.close();
+  const QString image = emptyFileBeside(destination, ".copy");
   try {
     bool readOnly = false;
     Connection from(openConnection(source, false, &readOnly));
@@ -96,12 +128,46 @@ void Engine::copyDatabase(const QString& source, const QString& destination) {
     QFile::remove(image);
     raiseForFile(e, source);
   }
-  // A log left under the destination's name would be read into the new image.
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(target + QLatin1StringView(suffix));
-  if (std::rename(QFile::encodeName(image).constData(), QFile::encodeName(target).constData()) != 0) {
+  removeLogs(target);
+  replaceFile(image, target, destination);
+}
+
+void Engine::compactInPlace(const QString& path) {
+  checkDatabaseFile(path);
+  requireClosed(path);
+  const QString target = QFileInfo(path).absoluteFilePath();
+  const QString image = emptyFileBeside(path, ".compact");
+  try {
+    {
+      bool readOnly = false;
+      Connection c(openConnection(path, false, &readOnly));
+      if (readOnly) raise(err::ReadOnly);
+      // Held until the connection closes: nobody writes what the copy would miss, and a
+      // program that has the file open (whose later writes would go to the file replaced)
+      // keeps the lock from being taken.
+      exec(c.db, u"PRAGMA locking_mode = EXCLUSIVE"_s);
+      exec(c.db, u"BEGIN EXCLUSIVE; COMMIT"_s);
+      // What a log holds goes into the file, so that the file alone is the database while the
+      // copy is made and an empty log is all that is left beside it.
+      exec(c.db, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+      checkIntegrity(c.db, "PRAGMA quick_check", path);
+      Statement s = prepare(c.db, "VACUUM INTO ?1");
+      bindText(s.get(), 1, image);
+      step(c.db, s.get());
+    }
+    {
+      bool readOnly = false;
+      Connection compacted(openConnection(image, true, &readOnly));
+      checkIntegrity(compacted.db, "PRAGMA integrity_check", path);
+    }
+    syncToDisk(image);
+  } catch (const Error& e) {
     QFile::remove(image);
-    raise(err::CannotOpenFile, {destination});
+    raiseForFile(e, path);
   }
+  removeLogs(target);
+  replaceFile(image, target, path);
+  syncToDisk(target);
 }
 
 }  // namespace dao

@@ -6,6 +6,9 @@
 
 #include "platform/dao/database.h"
 
+#include <QString>
+#include <functional>
+
 namespace dao::write_hooks {
 
 // The n-th write through the database from now on (1 = the next) fails with the SQLite result
@@ -18,6 +21,10 @@ quint64 writeCount(const Database& database);
 // standing for a rollback, as a commit refused on a lock does.
 void failCommit(const Database& database, int sqliteResultCode);
 void failRollback(const Database& database, int sqliteResultCode);
+// Each row that a statement of the database adds, changes or removes, reported by its table's
+// name while SQLite makes the change (the function must not use the database); an empty
+// function ends the reports.
+void observeRowChanges(const Database& database, std::function<void(const QString& table)> observer);
 // Whether SQLite holds the database's connection inside a transaction.
 bool connectionInTransaction(const Database& database);
 

@@ -38,6 +38,7 @@ namespace App {
 
 QString Path() { return os::programFolder(); }
 QString Title() { return QCoreApplication::applicationName(); }
+QString EXEName() { return QCoreApplication::applicationName(); }
 int Major() { return version().major; }
 int Minor() { return version().minor; }
 int Revision() { return version().revision; }

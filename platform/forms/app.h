@@ -12,6 +12,9 @@ namespace App {
 
 QString Path();   // the program's own folder (os::programFolder)
 QString Title();  // the application's name
+// The name the program runs under, as its start gives the application ("Datenfusion"); tests
+// set the application's name to stand for another program.
+QString EXEName();
 int Major();
 int Minor();
 int Revision();

@@ -37,6 +37,8 @@ TextBox::TextBox(Parent parent, const QString& name, int index, Lines lines)
     : Control(parent, name, index) {
   if (lines == kMultiLine) {
     plain_ = new QPlainTextEdit(parent.widget());
+    // Tab moves on to the next control, as it does from every box of the host's forms.
+    plain_->setTabChangesFocus(true);
     setWidget(plain_);
     QObject::connect(plain_, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
   } else {

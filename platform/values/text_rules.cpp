@@ -58,4 +58,10 @@ double numberAtStart(QStringView text) {
   return ok ? d : 0.0;
 }
 
+double versionNumber(QStringView text) {
+  const qsizetype first = text.indexOf(u'.');
+  const qsizetype second = first < 0 ? -1 : text.indexOf(u'.', first + 1);
+  return numberAtStart(second < 0 ? text : text.first(second));
+}
+
 }  // namespace values

@@ -29,4 +29,8 @@ std::optional<qint64> wholeNumber(QStringView text);
 // taken; 0 when the text does not begin with a number (" 12 3abc" gives 123, "-4.5e1x" -45).
 double numberAtStart(QStringView text);
 
+// A version text's number: the number at its start read up to its second point, so "4.9.3"
+// gives 4.9 and "5.0.12" gives 5; 0 when the text does not begin with a number.
+double versionNumber(QStringView text);
+
 }  // namespace values

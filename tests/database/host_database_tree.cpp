@@ -15,6 +15,9 @@ namespace database_test {
 namespace db = Datenbankmodul_50;
 
 void reset_database() {
+  // The routines the program holds, taken before any test replaced them.
+  static const auto reparieren = db::Datenbank_reparieren;
+  static const auto komprimieren = db::Datenbank_komprimieren;
   db::Datenbanken_schliessen({});
   for (const db::Tabellensatz& satz : db::Tabellensaetze()) satz.modul() = {};
   db::aktuelleDatenbank = {};
@@ -22,8 +25,9 @@ void reset_database() {
     db::Datenbank_von(seite.database) = {};
   db::Datenbankdatei.clear();
   db::Datenbankordner.clear();
-  db::Datenbank_reparieren = nullptr;
-  db::Datenbank_komprimieren = nullptr;
+  db::Datenbank_reparieren = reparieren;
+  db::Datenbank_komprimieren = komprimieren;
+  db::Proband = 0;
 }
 
 HostDatabaseTree::HostDatabaseTree() {
@@ -51,6 +55,12 @@ HostDatabaseTree::Geoeffnet HostDatabaseTree::oeffnen(QString ordner, QString da
 QString HostDatabaseTree::beispielkopie(const QString& name) const {
   const QString path = familien() + u'/' + name;
   dao::engine().copyDatabase(kit.programm + u"/Beispiel.KV5"_s, path);
+  return path;
+}
+
+QString HostDatabaseTree::aeltere_kopie(const QString& name, const hostkit::OlderDatabase& aelter) const {
+  const QString path = familien() + u'/' + name;
+  hostkit::writeOlderDatabase(kit.programm + u"/Beispiel.KV5"_s, path, aelter);
   return path;
 }
 

@@ -3,6 +3,7 @@
 // set as the wizard sets them (the add-in folder pointing at the host program folder), the
 // language tables open, and the database module's state emptied before and after.
 
+#include "hostkit/older_databases.h"
 #include "tests/runtime/host_tree.h"
 
 #include <QByteArray>
@@ -10,7 +11,8 @@
 
 namespace database_test {
 
-// Closes every database and empties the module's handles, names and seams.
+// Closes every database and empties the module's handles and names; the seams hold the
+// program's own routines again.
 void reset_database();
 
 class HostDatabaseTree : public runtime_test::HostTree {
@@ -32,6 +34,8 @@ class HostDatabaseTree : public runtime_test::HostTree {
   // tree, closed; returns its path.
   QString beispielkopie(const QString& name) const;
   QString familien() const { return tree.file(QStringLiteral("Familien")); }
+  // The same, made older as described (hostkit/older_databases.h).
+  QString aeltere_kopie(const QString& name, const hostkit::OlderDatabase& aelter) const;
 
   // Answers the message that the sample database opens instead, and checks its text.
   void erwarte_Beispielmeldung(const QString& pfad, const QString& datei);

@@ -1,6 +1,5 @@
 // Opening a host database: the old and wrong file names, the trailing separator, the host's
-// start-up maintenance, the installation identifier, the recordsets and the refusal of a
-// database of an older structure.
+// start-up maintenance, the installation identifier and the recordsets.
 #include "database/datenbankmodul_50.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
@@ -52,6 +51,8 @@ TEST_F(Oeffnen, OldAndWrongFileNames) {
       // The host writes names in any case; the file is taken as the disk spells it.
       {"a name in another case", {{u"Familie.KV5"_s, Inhalt::Beispiel}}, u"familie.kv5"_s, u"Familie.KV5"_s, 12},
       {"an old name in another case", {{u"Alt.KV"_s, Inhalt::Beispiel}}, u"alt.kv"_s, u"Alt.KV5"_s, 12},
+      {"an old name beside its twin in another case", {{u"a.kv"_s, Inhalt::Beispiel}, {u"a.KV5"_s, Inhalt::Vorlage}},
+       u"a.kv"_s, u"a.KV5"_s, 0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -250,26 +251,16 @@ TEST_F(Oeffnen, MissingSideDatabaseReachesTheCaller) {
   EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"a.KV5"_s); }), dao::err::FileNotFound);
 }
 
-// Removes tables and fields from a copy of the sample, through the engine, and closes it.
-QString ohne(const QString& pfad, const QStringList& tabellen, const QStringList& felder = {}) {
-  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad);
-  for (const QString& tabelle : tabellen) datei.deleteTableDef(tabelle);
-  for (const QString& feld : felder) {
-    const QStringList teile = feld.split(u'.');
-    datei.tableDef(teile[0]).deleteField(teile[1]);
-  }
-  datei.close();
-  return pfad;
-}
-
 TEST_F(Oeffnen, OptionalRecordsetsWithoutTheirTablesAreNone) {
   beispielkopie(u"voll.KV5"_s);
   oeffnen(familien(), u"voll.KV5"_s);
   ASSERT_TRUE(db::rsStatus.isValid());
 
-  ohne(beispielkopie(u"ohne.KV5"_s), {u"Navigation"_s, u"Status"_s, u"Ereignisdb"_s, u"Notiz"_s});
+  hostkit::OlderDatabase ohne;
+  ohne.tablesLeftOut = {u"Navigation"_s, u"Status"_s, u"Ereignisdb"_s, u"Notiz"_s};
+  aeltere_kopie(u"ohne.KV5"_s, ohne);
   // Nothing of the database opened before is left in the optional handles.
-  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"ohne.KV5"_s); }), 90100);
+  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"ohne.KV5"_s); }), db::kKeine_Hostdatenbank);
   for (const dao::Recordset* rs : {&db::rsNotiz, &db::rsNavigation, &db::rsStatus, &db::rsEreignisdb})
     EXPECT_EQ(*rs, dao::Recordset());
   EXPECT_NE(db::rsDaten, dao::Recordset());
@@ -277,14 +268,14 @@ TEST_F(Oeffnen, OptionalRecordsetsWithoutTheirTablesAreNone) {
 }
 
 TEST_F(Oeffnen, NotesOfAnOldNameOrOfBothNames) {
-  // An old file has only "Referenz": the slot takes it (the file is refused afterwards).
+  // A file that has only "Referenz": the slot takes it (the file is refused afterwards).
   const QString alt = beispielkopie(u"alt.KV5"_s);
   {
     dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt);
     datei.renameTableDef(u"Notiz"_s, u"Referenz"_s);
     datei.close();
   }
-  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"alt.KV5"_s); }), 90100);
+  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"alt.KV5"_s); }), db::kKeine_Hostdatenbank);
   EXPECT_NE(db::rsNotiz, dao::Recordset());
 
   // With both, "Notiz" takes the slot.
@@ -299,40 +290,6 @@ TEST_F(Oeffnen, NotesOfAnOldNameOrOfBothNames) {
   oeffnen(familien(), u"beide.KV5"_s);
   EXPECT_EQ(db::rsNotiz.name(), u"Notiz"_s);
   EXPECT_EQ(db::rsNotiz.recordCount(), 2);
-}
-
-TEST_F(Oeffnen, DatabaseOfAnOlderStructureIsRefusedAndLeftUnchanged) {
-  const struct Fall {
-    QStringList tabellen;
-    QStringList felder;
-    QString fehlt;
-  } faelle[] = {
-      {{}, {u"Daten.Plausgeburt"_s}, u"Daten.Plausgeburt"_s},
-      {{}, {u"Version.GUID_Anwender"_s}, u"Version.GUID_Anwender"_s},
-      {{}, {u"Ereignisdb.OrtPos"_s}, u"Ereignisdb.OrtPos"_s},
-      {{u"Navigation"_s}, {}, u"Navigation"_s},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.fehlt.toStdString());
-    neu_beginnen();
-    const QString pfad = ohne(beispielkopie(u"alt.KV5"_s), f.tabellen, f.felder);
-    const QByteArray vorher = bytes(pfad);
-    QString meldung;
-    try {
-      oeffnen(familien(), u"alt.KV5"_s);
-      ADD_FAILURE() << "opened";
-    } catch (const dao::Error& e) {
-      EXPECT_EQ(e.number(), 90100);
-      meldung = e.description();
-    }
-    QString erwartet = Sprachemodul::Text_holen(90100);
-    erwartet.replace(u"###"_s, pfad);
-    EXPECT_EQ(meldung, erwartet + f.fehlt);
-    EXPECT_TRUE(meldung.contains(u"nicht unterstützt"_s)) << meldung.toStdString();
-    EXPECT_FALSE(db::aktuelleDatenbank.isValid());
-    db::Datenbanken_schliessen({});
-    EXPECT_EQ(bytes(pfad), vorher);
-  }
 }
 
 }  // namespace

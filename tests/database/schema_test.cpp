@@ -302,4 +302,172 @@ TEST(Schema, FormerFieldsBelongToTheOlderLayout) {
   }
 }
 
+// What the upgrade adds, written out here once more from the description of the host file, so
+// that a wrong type, size or origin in the schema (which the upgrade and the kit both read)
+// fails here rather than in every file the upgrade touches.
+struct Expected {
+  const char16_t* table;
+  const char16_t* field;
+  FieldType type;
+  int size;
+  bool azl;
+  std::vector<Step> steps;  // Conversion where the conversion adds it too
+};
+
+std::vector<Expected> stepFields() {
+  using enum FieldType;
+  using enum Step;
+  const Step C = Conversion;
+  return {
+      {u"Daten", u"Plausgeburt", Integer, 0, false, {S1}},
+      {u"Daten", u"Kekuel", Long, 0, false, {S6, S15b}},
+      {u"Daten", u"NNSoundex", Text, 255, false, {S7}},
+      {u"Daten", u"VNSoundex", Text, 255, false, {S7}},
+      {u"Daten", u"Marker", Integer, 0, false, {S9}},
+      {u"Daten", u"ca1", Text, 6, false, {S14}},
+      {u"Daten", u"ca2", Text, 6, false, {S14}},
+      {u"Daten", u"GUID", Text, 38, false, {S18}},
+      {u"Daten", u"OnlineDB", Boolean, 0, false, {S18}},
+      {u"Daten", u"OnlineabfrageDB", Boolean, 0, false, {S18}},
+      {u"Daten", u"OnlineDate", Date, 0, false, {S18}},
+      {u"Daten", u"OnlineMemo", Memo, 0, false, {S18}},
+      {u"Daten", u"Ahnentafel", Currency, 0, false, {S24}},
+      {u"Daten", u"Lebt", Boolean, 0, false, {S25}},
+      {u"Daten", u"Patronym", Text, 255, true, {C, S38}},
+      {u"Daten", u"Familienname", Text, 255, true, {C, S36}},
+      {u"Daten", u"Religion", Text, 255, true, {C, S28}},
+      {u"Daten", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Ereignis", u"Grund", Text, 255, false, {S8}},
+      {u"Ereignis", u"Marker", Integer, 0, false, {S9}},
+      {u"Ereignis", u"Ca", Text, 6, false, {S14}},
+      {u"Ereignis", u"Druck", Boolean, 0, false, {C, S27, S33, S34}},
+      {u"Bilder", u"Marker", Integer, 0, false, {S9}},
+      {u"Bilder", u"ca", Text, 6, false, {S14}},
+      {u"Bilder", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Dokument", u"Dateipfad", Memo, 0, false, {S5}},
+      {u"Dokument", u"Marker", Integer, 0, false, {S9}},
+      {u"Dokument", u"ca", Text, 6, false, {S14}},
+      {u"Dokument", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Familie", u"Marker", Integer, 0, false, {S16}},
+      {u"Familie", u"Ahnentafel", Currency, 0, false, {S24}},
+      {u"Familie", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Namen", u"Soundex", Text, 255, false, {S7}},
+      {u"Namen", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Namen", u"Marker", Boolean, 0, false, {C, S35}},
+      {u"Namen", u"Markierung", Boolean, 0, false, {Marks}},
+      {u"Ort", u"Soundex", Text, 255, false, {S7}},
+      {u"Ort", u"Marker", Integer, 0, false, {S12}},
+      {u"Ort", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Ort", u"Markierung", Boolean, 0, false, {Marks}},
+      {u"Adressen", u"Marker", Integer, 0, false, {S10}},
+      {u"Adressen", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Notiz", u"Marker", Integer, 0, false, {S11}},
+      {u"Notiz", u"Dateipfad", Memo, 0, true, {C, S30}},
+      {u"Notiz", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Stichwort", u"erfasst", Date, 0, false, {S19}},
+      {u"Stichwort", u"geaendert", Date, 0, false, {S19}},
+      {u"Stichwort", u"Marker", Integer, 0, false, {S19}},
+      {u"Stichwort", u"Druck", Boolean, 0, false, {C, S33}},
+      {u"Daten_DS", u"Info", Memo, 0, true, {C, S31}},
+      {u"Quellen_DS", u"Info", Memo, 0, true, {C, S29}},
+      {u"Galerie_DS", u"Flowchart", Memo, 0, false, {S22}},
+      {u"Version", u"KzTitelvor", Text, 1, false, {S2}},
+      {u"Version", u"KzTitelnach", Text, 1, false, {S2}},
+      {u"Version", u"KzRufnamevor", Text, 1, false, {S2}},
+      {u"Version", u"KzRufnamenach", Text, 1, false, {S2}},
+      {u"Version", u"KzGeburtsnamevor", Text, 1, false, {S2}},
+      {u"Version", u"KzGeburtsnamenach", Text, 1, false, {S2}},
+      {u"Version", u"GUID_Anwender", Text, 38, false, {S17}},
+      {u"Version", u"Navigation", Integer, 0, false, {S20}},
+      {u"Version", u"Verfasser_Name", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_Adresse", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_Telefon", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_Fax", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_eMail", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_HTTP", Text, 255, true, {C, S32}},
+      {u"Version", u"Verfasser_Anmerkung", Memo, 0, true, {C, S32}},
+      {u"Version", u"GEDCOM_Anmerkung", Memo, 0, true, {C, S32}},
+      {u"Version", u"Verfasser_gesperrt", Boolean, 0, false, {S32, S39}},
+      {u"Navigation", u"Counter", Integer, 0, false, {S20}},
+      {u"Navigation", u"Titel", Text, 255, false, {S20}},
+      {u"Navigation", u"Fenster", Text, 50, false, {S20}},
+      {u"Navigation", u"Tabulator", Byte, 0, false, {S20}},
+      {u"Navigation", u"Satz", Currency, 0, false, {S20}},
+      {u"Navigation", u"Untersatz", Currency, 0, false, {S20}},
+      {u"Ereignisdb", u"OrtPos", Byte, 0, false, {C, S37}},
+      {u"Baum", u"Textumfang", Text, 10, false, {S3}},
+      {u"Baum", u"Bildrichtung", Integer, 0, false, {S4}},
+      {u"Baum", u"Flowchart", Memo, 0, false, {S15}},
+  };
+}
+
+bool namesAStep(const Origin& o) {
+  return std::any_of(o.steps.begin(), o.steps.end(), [](Step s) { return s != Step::None && s != Conversion; });
+}
+
+void expectOrigin(const Origin& origin, const std::vector<Step>& steps) {
+  EXPECT_FALSE(origin.inTemplate);
+  std::vector<Step> named;
+  for (Step s : origin.steps)
+    if (s != Step::None) named.push_back(s);
+  EXPECT_EQ(named, steps);
+}
+
+TEST(Schema, WhatTheUpgradeAddsIsAsTheHostFileDescribesIt) {
+  const std::vector<Expected> expected = stepFields();
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(str(e.table) + "." + str(e.field));
+    const Field* f = field(e.table, e.field);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->name, QStringView(e.field));
+    EXPECT_EQ(f->type, e.type);
+    EXPECT_EQ(f->size, e.size);
+    EXPECT_EQ(f->allowZeroLength, e.azl);
+    expectOrigin(f->origin, e.steps);
+  }
+  // Nothing beyond it names a step.
+  for (const Table& t : tables()) {
+    if (t.database != Database::Host) continue;
+    for (const Field& f : t.fields) {
+      if (!namesAStep(f.origin)) continue;
+      const bool listed = std::any_of(expected.begin(), expected.end(), [&](const Expected& e) {
+        return QStringView(e.table) == t.name && QStringView(e.field) == f.name;
+      });
+      EXPECT_TRUE(listed) << where(t, f);
+    }
+  }
+  EXPECT_EQ(table(u"Navigation")->origin.steps[0], Step::S20);
+
+  // What older files hold that steps take out or re-add, and the version-4 fields of steps
+  // 13, 21 and 23.
+  const struct {
+    const char16_t* table;
+    const char16_t* field;
+    FieldType type;
+    int size;
+    bool inTemplate;
+    Step addedBy;
+    Step removedBy;
+  } former[] = {
+      {u"Daten", u"Kekuel", FieldType::Integer, 0, false, Step::S6, Step::S15b},
+      {u"Galerie", u"INI", FieldType::Memo, 0, true, Step::None, Step::S22},
+      {u"Daten", u"Titel", FieldType::Text, 255, false, Step::S13, Conversion},
+      {u"Daten", u"Geburtsname", FieldType::Text, 255, false, Step::S23, Conversion},
+      {u"Version", u"Vornamen_Laenge", FieldType::Integer, 0, false, Step::S21, Conversion},
+      {u"Version", u"Nachnamen_Laenge", FieldType::Integer, 0, false, Step::S21, Conversion},
+  };
+  for (const auto& e : former) {
+    SCOPED_TRACE(str(e.table) + "." + str(e.field));
+    const auto it = std::find_if(formerFields().begin(), formerFields().end(), [&](const FormerField& f) {
+      return f.table == QStringView(e.table) && f.field.name == QStringView(e.field);
+    });
+    ASSERT_NE(it, formerFields().end());
+    EXPECT_EQ(it->field.type, e.type);
+    EXPECT_EQ(it->field.size, e.size);
+    EXPECT_EQ(it->field.origin.inTemplate, e.inTemplate);
+    if (!e.inTemplate) { EXPECT_EQ(it->field.origin.steps[0], e.addedBy); }
+    EXPECT_EQ(it->removedBy, e.removedBy);
+  }
+}
+
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(Struktur, HostMainWindowIsStillWhileItsDatabaseIsBroughtUpToDate) {
     datei.deleteTableDef(u"Status"_s);
     datei.close();
   }
-  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"alt.KV5"_s); }), 90100);
+  EXPECT_EQ(errorNumberOf([&] { oeffnen(familien(), u"alt.KV5"_s); }), db::kKeine_Hostdatenbank);
   EXPECT_TRUE(container.isEnabled());
   EXPECT_FALSE(fenstertimer.Enabled());
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -47,10 +47,11 @@ void erwarte_leer(db::Hostdatenbank& stand) {
 }
 
 // A copy of the target with its notes under their old name, as an older file keeps them.
-void aelterer_Aufbau(const QString& von, const QString& nach) {
+// A copy that reads as a version-4 database, which the upgrade refuses until it converts.
+void Version4(const QString& von, const QString& nach) {
   dao::engine().copyDatabase(von, nach);
   dao::Database datei = dao::engine().defaultWorkspace().openDatabase(nach);
-  datei.renameTableDef(u"Notiz"_s, u"Referenz"_s);
+  datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
   datei.close();
 }
 
@@ -59,7 +60,7 @@ class Austausch_ohne_Fenster : public Austauschfixture {};
 TEST_F(Austausch_ohne_Fenster, TheTargetHasHandlesOfItsOwnAndTheSourceKeepsItsAtEveryStep) {
   const QString zweites = daten(u"Zweites Ziel.KV5"_s);
   dao::engine().copyDatabase(ziel(), zweites);
-  aelterer_Aufbau(ziel(), daten(u"Alt.KV5"_s));
+  Version4(ziel(), daten(u"Alt.KV5"_s));
   const dao::Database quelldatei = db::aktuelleDatenbank;
   const auto Quellhandles = [] {
     std::vector<dao::Recordset> handles;
@@ -79,7 +80,7 @@ TEST_F(Austausch_ohne_Fenster, TheTargetHasHandlesOfItsOwnAndTheSourceKeepsItsAt
       {"a backup copy", [&] { austausch.Sicherungskopie_anlegen(); }, zweites},
       {"a file gone", [&] { Ziel_oeffnen(u"Fehlt.KV5"_s); }, {}, kDatei_fehlt},
       {"a target chosen again", [&] { Ziel_oeffnen(hostkit::kTargetSampleName.toString()); }, ziel()},
-      {"an older structure", [&] { Ziel_oeffnen(u"Alt.KV5"_s); }, {}, db::kAelterer_Aufbau},
+      {"a version-4 file", [&] { Ziel_oeffnen(u"Alt.KV5"_s); }, {}, db::kVersion4_abgelehnt},
   };
   for (const auto& s : schritte) {
     SCOPED_TRACE(s.schritt);

@@ -49,7 +49,7 @@ TEST_F(Freie_Schluessel_Test, GivesTheHostsKeyAfterEveryInsert) {
   for (qint64 k = 1; k <= 650; ++k) dicht.insert(k);
   for (qint64 k = 1; k <= 1200; ++k)
     if (k % 200 != 0 && (k + 1) % 200 != 0 && k % 20 != 0 && (k - 1) % 20 != 0) luecken.insert(k);
-  oben = {4999, 5000};
+  oben = {4999, 5000, 900000000000000};  // the last near the highest key a Currency holds
   for (int i = 0; i < 300; ++i) gemischt.insert(irgendwo(1500));
   std::set<qint64> bis1000, zwei_bloecke{250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260};
   for (qint64 k = 1; k <= 1000; ++k) bis1000.insert(k);

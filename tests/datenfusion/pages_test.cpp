@@ -40,6 +40,25 @@ class Seiten : public wizard_test::Wizard {
   Aufrufe aufrufe;
 };
 
+TEST_F(Seiten, DuringTheScanBackAndNextKeepThePage) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  controls::Wizard& wizard = *form.sevWizard;
+  std::vector<int> seiten;
+  form.Daten_ermitteln = [&] {
+    for (auto knopf : {controls::Wizard::Button::Back, controls::Wizard::Button::Next}) {
+      QTest::mouseClick(wizard.buttonWidget(knopf), Qt::LeftButton);
+      seiten.push_back(wizard.CurrentPage());
+    }
+  };
+  wizard.setCurrentPage(2);
+  wizard.setCurrentPage(3);
+  EXPECT_EQ(seiten, (std::vector<int>{3, 3}));
+  EXPECT_EQ(wizard.CurrentPage(), 3);
+  QTest::mouseClick(wizard.buttonWidget(controls::Wizard::Button::Back), Qt::LeftButton);
+  EXPECT_EQ(wizard.CurrentPage(), 2);
+}
+
 // Marks of the host: in the persons or not, and in which of the other tables, if any.
 void markieren(bool personen, std::optional<QString> tabelle) {
   const dao::Database& quelle = Datenbankmodul_50::aktuelleDatenbank;

@@ -1,6 +1,8 @@
 // Each page of the wizard as a person sees it, saved into the build folder, with every text
 // of its controls read as the form translation writes them.
 #include "database/datenbankmodul_50.h"
+#include "database/importform.h"
+#include "hostkit/older_databases.h"
 #include "datenfusion/datensatzarten.h"
 #include "hostkit/target_sample.h"
 #include "runtime/sprachemodul.h"
@@ -10,7 +12,10 @@
 #include "platform/controls/grid_view.h"
 #include "tests/support/screenshot.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +95,38 @@ TEST_F(Screenshot, EveryPageShowsItsTranslatedTexts) {
 
 // Page 2 with a target: the person lists, and the merge button with its picture and its whole
 // caption on the similar persons' caption bar, covering none of their rows.
+// An older target chosen on page 1: the progress form of its upgrade over the wizard, grabbed
+// while the run lets events through (the whole screen under a window system).
+TEST_F(Screenshot, TheProgressFormOfAnUpgradeStandsOverTheWizard) {
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  const QString alt = kit.daten + u"/Alt.KV5"_s;
+  hostkit::OlderDatabase aelter;
+  aelter.stepsLeftOut = {Datenbankschema::Step::S10};
+  hostkit::writeOlderDatabase(kit.daten + u'/' + hostkit::kTargetSampleName.toString(), alt, aelter);
+  dialogs.answerMessageBox(forms::kOK);
+  QImage fortschritt;
+  bool oben = false;
+  QTimer::singleShot(0, [&] {
+    Importform* f = forms::loadedForm<Importform>();
+    if (!f) return;
+    oben = f->TopMost() && f->isVisible();
+    fortschritt = testing_support::saveScreenshot(*f, u"datenfusion_upgrade_progress"_s);
+    if (QGuiApplication::platformName() == u"xcb"_s)
+      QGuiApplication::primaryScreen()->grabWindow(0).save(testing_support::screenshotFolder() +
+                                                           u"/datenfusion_upgrade_over_wizard.png"_s);
+  });
+  form.Datei->Refresh();
+  for (int i = 0; i < form.Datei->ListCount(); ++i)
+    if (form.Datei->List(i) == u"Alt.KV5"_s) form.Datei->setListIndex(i);
+  ASSERT_FALSE(fortschritt.isNull());
+  EXPECT_TRUE(oben);
+  EXPECT_EQ(form.Zieldatenbank.name(), alt);
+  // The bar stands at its last value, 80 of 100: most of it is drawn.
+  const QRect balken(0, 0, fortschritt.width(), fortschritt.height() / 2);
+  EXPECT_GT(testing_support::pixelsDifferingFrom(fortschritt, balken, fortschritt.pixelColor(fortschritt.width() - 2, 2)), 100);
+}
+
 TEST_F(Screenshot, ThePersonPageWithATargetShowsTheMergeButtonWhole) {
   Auswahl& form = starten();
   ersteAnordnungAbwarten(form);

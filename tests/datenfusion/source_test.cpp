@@ -4,6 +4,8 @@
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
+#include "runtime/sprachemodul.h"
+#include "tests/support/error_number.h"
 #include "tests/database/host_database_tree.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/support/qt_printers.h"
@@ -80,6 +82,38 @@ TEST_F(Quelle, ASampleThatCannotBeCopiedEndsTheStartNamingBothFiles) {
     EXPECT_TRUE(fehler.text().contains(kit.programm + u"/Beispiel.KV5"_s)) << fehler.text().toStdString();
     EXPECT_TRUE(fehler.text().contains(kit.daten + u"/Beispiel.KV5"_s)) << fehler.text().toStdString();
   }
+}
+
+// A current database the upgrade refuses gives way to the sample, after its message; a
+// refused sample leaves no source and ends the start.
+TEST_F(Quelle, ARefusedCurrentDatabaseGivesWayToTheSample) {
+  const QString pfad = familie(u"Familie Alt.KV5"_s);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad);
+    datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
+    datei.close();
+  }
+  als_aktuelle(pfad);
+  dialogs.answerMessageBox(forms::kOK);
+  starten();
+  ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+  QString text = Sprachemodul::Text_holen(db::kVersion4_abgelehnt);
+  EXPECT_EQ(dialogs.messageBoxes[0].prompt, text.replace(u"###"_s, pfad));
+  EXPECT_EQ(dialogs.messageBoxes[0].icon, forms::MsgIcon::Exclamation);
+  EXPECT_EQ(db::aktuelleDatenbank.name(), kit.daten + u"/Beispiel.KV5"_s);
+  EXPECT_TRUE(beendet.empty());
+  EXPECT_EQ(Add_in_50::Addinpfad, kit.exchange);
+}
+
+TEST_F(Quelle, ARefusedSampleEndsTheStart) {
+  const QString beispiel = familie(u"Beispiel.KV5"_s);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(beispiel);
+    datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
+    datei.close();
+  }
+  EXPECT_EQ(testing_support::errorNumberOf([&] { starten(); }), db::kVersion4_abgelehnt);
+  EXPECT_EQ(Add_in_50::Addinpfad, kit.exchange);
 }
 
 TEST_F(Quelle, TheStartClearsTheChoiceAndMarksTheHostMarkedPersons) {

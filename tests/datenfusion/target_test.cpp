@@ -2,6 +2,9 @@
 // made from the template, the author data of a new target, the folder text, and the backup
 // copy of page 4 with the key map it keeps.
 #include "database/datenbankmodul_50.h"
+#include "database/importform.h"
+#include "hostkit/older_databases.h"
+#include "platform/system/settings_store.h"
 #include "database/spaltenanzeige.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
@@ -17,6 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -228,27 +232,97 @@ TEST_F(Zielwahl, AFileThatWentAwayIsNotOpenedAndNoTargetStays) {
   EXPECT_FALSE(QFile::exists(weg));
 }
 
-TEST_F(Zielwahl, ATargetOfAnOlderStructureIsRefusedWithItsMessage) {
+TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
   Auswahl& form = starten();
   waehlen(form, kZiel);
   const QString alt = daten(u"Alt.KV5"_s);
   kopieren(daten(kZiel), alt);
   {
     dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt);
-    datei.renameTableDef(u"Notiz"_s, u"Referenz"_s);
+    datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
     datei.close();
   }
+  const QByteArray vorher = database_test::bytes(alt);
   bestaetigen();
   waehlen(form, u"Alt.KV5"_s);
 
   ASSERT_EQ(meldungen().size(), 1);
-  EXPECT_TRUE(meldungen()[0].startsWith(text(db::kAelterer_Aufbau).replace(u"###"_s, alt))) << meldungen()[0].toStdString();
+  EXPECT_EQ(meldungen()[0], text(db::kVersion4_abgelehnt).replace(u"###"_s, alt));
+  EXPECT_EQ(database_test::bytes(alt), vorher);
   EXPECT_TRUE(beendet.empty()) << "the program goes on";
   EXPECT_EQ(form.Datei->ListIndex(), -1);
   EXPECT_FALSE(form.sevWizard->NextEnabled());
   EXPECT_FALSE(form.Zieldatenbank.isValid());
   EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
   EXPECT_EQ(db::rsDaten.recordCount(), 12);
+}
+
+// An older target is brought up to date when it is chosen: the message, the progress form over
+// the wizard while the run lets events through, and the target opens current.
+TEST_F(Zielwahl, AnOlderTargetIsBroughtUpToDateOverTheWizard) {
+  Auswahl& form = starten();
+  const QString alt = daten(u"Alt.KV5"_s);
+  hostkit::OlderDatabase aelter;
+  aelter.stepsLeftOut = {Datenbankschema::Step::S1, Datenbankschema::Step::S10};
+  hostkit::writeOlderDatabase(daten(kZiel), alt, aelter);
+  const dao::Database quelle = db::aktuelleDatenbank;
+  const dao::Recordset quellpersonen = db::rsDaten;
+  bestaetigen();
+  struct {
+    bool gesehen = false, fortschritt = false, wizard = false, weiter = false, zurueck = false;
+  } waehrend;
+  const bool weiter = form.sevWizard->NextEnabled(), zurueck = form.sevWizard->BackEnabled();
+  // The event-type completion is the first to let events through, the progress form still up.
+  QTimer::singleShot(0, [&] {
+    Importform* fortschritt = forms::loadedForm<Importform>();
+    waehrend = {true, fortschritt && fortschritt->isVisible() && fortschritt->TopMost(), form.isEnabled(),
+                form.sevWizard->NextEnabled(), form.sevWizard->BackEnabled()};
+  });
+  waehlen(form, u"Alt.KV5"_s);
+
+  EXPECT_EQ(meldungen(), QStringList{text(9951)});
+  ASSERT_TRUE(waehrend.gesehen);
+  EXPECT_TRUE(waehrend.fortschritt);
+  EXPECT_TRUE(waehrend.wizard) << "the wizard's window stays enabled";
+  EXPECT_EQ(waehrend.weiter, weiter) << "Next stays as it was";
+  EXPECT_EQ(waehrend.zurueck, zurueck) << "Back stays as it was";
+  EXPECT_EQ(forms::loadedForm<Importform>(), nullptr);
+  EXPECT_EQ(form.Zieldatenbank.name(), alt);
+  EXPECT_TRUE(form.Ziel_Daten.hasField(u"Plausgeburt"_s));
+  EXPECT_TRUE(form.Ziel_Adressen.hasField(u"Marker"_s));
+  EXPECT_TRUE(form.sevWizard->NextEnabled());
+  EXPECT_EQ(db::aktuelleDatenbank, quelle);
+  EXPECT_EQ(db::rsDaten, quellpersonen);
+  EXPECT_FALSE(db::Meldung9951_gezeigt);
+}
+
+// A step that fails leaves the target as it was: its message, nothing selected.
+TEST_F(Zielwahl, ATargetWhoseUpgradeFailsIsLeftAsItWas) {
+  Auswahl& form = starten();
+  waehlen(form, kZiel);
+  const QString alt = daten(u"Alt.KV5"_s);
+  hostkit::OlderDatabase aelter;
+  aelter.stepsLeftOut = {Datenbankschema::Step::S17};
+  hostkit::writeOlderDatabase(daten(kZiel), alt, aelter);
+  // An identifier longer than the field takes makes the step's value fail.
+  os::settingWrite(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, QString(40, u'A'));
+  bestaetigen(2);
+  waehlen(form, u"Alt.KV5"_s);
+
+  ASSERT_EQ(meldungen().size(), 2);
+  EXPECT_EQ(meldungen()[0], text(9951));
+  EXPECT_TRUE(meldungen()[1].startsWith(text(db::kNicht_aktualisiert).replace(u"###"_s, alt))) << meldungen()[1].toStdString();
+  EXPECT_EQ(dialogs.messageBoxes[1].icon, forms::MsgIcon::Exclamation);
+  EXPECT_TRUE(beendet.empty());
+  EXPECT_EQ(form.Datei->ListIndex(), -1);
+  EXPECT_FALSE(form.sevWizard->NextEnabled());
+  EXPECT_FALSE(form.Zieldatenbank.isValid());
+  EXPECT_EQ(forms::loadedForm<Importform>(), nullptr);
+  EXPECT_EQ(db::aktuelleDatenbank.name(), beispiel());
+  os::settingWrite(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, {});
+  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt);
+  EXPECT_FALSE(datei.tableDef(u"Version"_s).hasField(u"GUID_Anwender"_s));
+  datei.close();
 }
 
 TEST_F(Zielwahl, AFolderTextThatNamesNoFolderEmptiesTheListAndIsNotKept) {

@@ -4,9 +4,13 @@
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/datensatzarten.h"
 #include "hostkit/host_databases.h"
+#include "hostkit/large_source.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
+#include "platform/dao/error_text.h"
+#include "platform/dao/page_limit_for_tests.h"
 #include "platform/dao/write_hooks.h"
+#include "platform/system/ini.h"
 #include "platform/values/clock.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
@@ -14,6 +18,8 @@
 #include "tests/support/qt_printers.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -363,6 +369,90 @@ TEST_F(Seite4, AFailedRunIsUndoneAndReportedWithTheError) {
     EXPECT_EQ(Stand(form.Zieldatenbank), nach_einem_Lauf);
     beenden();
   }
+}
+
+// A disk that fills in the create phase, with the backup accepted, so that the target is
+// opened again under its size limit: the user is told the engine's error, every button is
+// back, the target is as at the press, and once there is room again "Starten" carries
+// everything over as a run that never failed.
+TEST_F(Seite4, AFullDiskIsReportedAndAStartWithRoomAgainCarriesEverythingOver) {
+  const values::SetClock uhr(QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
+  const QString quelle = kit.daten + u"/Gross.KV5"_s;  // the kit's sample fits into the target's free room
+  hostkit::writeLargeSource(quelle, {250, true});
+  ASSERT_TRUE(os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, quelle));
+  const QString unberuehrt = ziel() + u".unberuehrt"_s;
+  ASSERT_TRUE(QFile::copy(ziel(), unberuehrt));
+  const auto vorbereiten = [&]() -> Auswahl& {
+    Auswahl& form = starten();
+    wizard_test::zweite_Familie_waehlen(form);
+    for (const Datensatzarten::Art& art : Datensatzarten::alle())
+      db::aktuelleDatenbank.execute(u"UPDATE ["_s + QString::fromUtf16(art.tabelle) + u"] SET Druck = True"_s);
+    form.Zuordnung.setzen(1, 2, -1);
+    form.sevWizard->setCurrentPage(4);
+    return form;
+  };
+  const auto mit_Kopie_druecken = [&](Auswahl& form) {
+    dialogs.answerMessageBox(forms::kYes);
+    dialogs.answerMessageBox(forms::kOK);  // the copy's own message
+    dialogs.answerMessageBox(forms::kOK);
+    form.sevWizard->FinishClick();
+  };
+
+  // A run with room, noting the target's size whenever the protocol shows a new line.
+  Auswahl& form = vorbereiten();
+  const std::string vorher = Stand(form.Zieldatenbank);
+  std::vector<std::pair<QString, int>> seiten;
+  QTimer beobachter;
+  beobachter.setInterval(0);
+  QObject::connect(&beobachter, &QTimer::timeout, [&] {
+    const QString protokoll = form.Protokoll->Text();
+    if (seiten.empty() || seiten.back().first != protokoll)
+      seiten.emplace_back(protokoll, dao::testing_hooks::pageCount(form.Zieldatenbank));
+  });
+  beobachter.start();
+  mit_Kopie_druecken(form);
+  beobachter.stop();
+  const std::string nach_einem_Lauf = Stand(form.Zieldatenbank);
+  const auto anlegen =
+      std::find_if(seiten.begin(), seiten.end(), [](const auto& s) { return s.first.endsWith(text(1232)); });
+  ASSERT_NE(anlegen, seiten.end());
+  ASSERT_GT(seiten.back().second, anlegen->second);
+  beenden();
+
+  ASSERT_TRUE(QFile::remove(ziel()));
+  ASSERT_TRUE(QFile::copy(unberuehrt, ziel()));
+  dao::testing_hooks::setPageLimit(ziel(), anlegen->second);
+  Auswahl& voll = vorbereiten();
+  ASSERT_EQ(Stand(voll.Zieldatenbank), vorher);
+  const std::string quelle_vorher = Stand(db::aktuelleDatenbank);
+  const Zuordnungstabelle karte = voll.Zuordnung;
+  dialogs.messageBoxes.clear();
+  mit_Kopie_druecken(voll);
+
+  ASSERT_EQ(meldungen().size(), 3) << meldungen().join(u"|"_s).toStdString();
+  const QString fehler = u" 3026: "_s + dao::errorDescription(dao::err::DiskFull);
+  EXPECT_EQ(meldungen()[2], text(90540) + fehler);
+  EXPECT_TRUE(voll.Protokoll->Text().contains(text(1232)));
+  EXPECT_FALSE(voll.Protokoll->Text().contains(text(1233))) << "the disk was full before the copy";
+  EXPECT_EQ(Stand(voll.Zieldatenbank), vorher);
+  EXPECT_EQ(Stand(db::aktuelleDatenbank), quelle_vorher);
+  EXPECT_EQ(voll.Zuordnung.Grenze(), karte.Grenze());
+  for (qint64 c = 0; c <= karte.Grenze(); ++c) ASSERT_EQ(voll.Zuordnung.Eintrag(1, c), karte.Eintrag(1, c)) << c;
+  for (const auto& [knopf, beschriftung] :
+       {std::pair{controls::Wizard::Button::Back, QString()}, std::pair{controls::Wizard::Button::Cancel, text(518)},
+        std::pair{controls::Wizard::Button::Finish, text(517)}}) {
+    EXPECT_TRUE(voll.sevWizard->buttonWidget(knopf)->isEnabled()) << beschriftung.toStdString();
+    if (!beschriftung.isEmpty()) {
+      EXPECT_EQ(voll.sevWizard->buttonText(knopf), beschriftung);
+    }
+  }
+
+  dao::testing_hooks::setPageLimit(ziel(), 0);
+  dialogs.messageBoxes.clear();
+  dialogs.answerMessageBox(forms::kOK);
+  voll.sevWizard->FinishClick();
+  EXPECT_EQ(meldungen(), QStringList{text(9733)});
+  EXPECT_EQ(Stand(voll.Zieldatenbank), nach_einem_Lauf);
 }
 
 }  // namespace

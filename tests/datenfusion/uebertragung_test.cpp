@@ -348,21 +348,22 @@ TEST_F(Uebertragung_ohne_Fenster, AFieldOnlyTheSourceHasIsLeftBehind) {
   EXPECT_FALSE(Z().tableDef(u"Daten"_s).hasField(u"Zusatzfeld"_s));
 }
 
-// A target of an older structure, where `Kekuel` still takes 16 bits only: the engine itself
-// refuses a person's value, and the run is undone as after any other error.
+// A target whose template field is smaller than the source's (the template's sizes are its
+// own): the engine itself refuses a person's value, and the run is undone as after any other
+// error.
 TEST_F(Uebertragung_ohne_Fenster, AValueTheTargetCannotHoldUndoesTheRun) {
   austausch.Ziel_schliessen();
   {
     dao::Database datei = dao::engine().defaultWorkspace().openDatabase(ziel());
     dao::TableDef daten = datei.tableDef(u"Daten"_s);
-    daten.deleteField(u"Kekuel"_s);
-    daten.appendField({u"Kekuel"_s, dao::FieldType::Integer});
+    daten.deleteField(u"Ahnennummer"_s);
+    daten.appendField({u"Ahnennummer"_s, dao::FieldType::Text, 5});
     datei.close();
   }
   Ziel_oeffnen(hostkit::kTargetSampleName.toString());
-  ASSERT_EQ(Z().tableDef(u"Daten"_s).field(u"Kekuel"_s).type, dao::FieldType::Integer);
+  ASSERT_EQ(Z().tableDef(u"Daten"_s).field(u"Ahnennummer"_s).size, 5);
   aufbauen();
-  db::aktuelleDatenbank.execute(u"UPDATE Daten SET Kekuel = 40000 WHERE Counter = 2"_s);
+  db::aktuelleDatenbank.execute(u"UPDATE Daten SET Ahnennummer = '1234567890' WHERE Counter = 2"_s);
   const std::string ziel_vorher = Stand(Z());
   const std::string quelle_vorher = Stand(db::aktuelleDatenbank);
   const auto karte_vorher = Eintraege(austausch.Zuordnung);

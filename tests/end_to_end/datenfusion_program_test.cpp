@@ -2,6 +2,7 @@
 // and it ends each way a user or the desktop ends it. Every way keeps the settings and closes
 // every database, so that no log or shared-memory file stays beside one.
 #include "hostkit/installation.h"
+#include "hostkit/older_databases.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -220,6 +221,40 @@ TEST(DatenfusionTransfer, StartenCarriesTheTickedPersonsIntoTheTarget) {
   mit_AltB_beenden(lauf);
   if (HasFatalFailure()) return;
   EXPECT_EQ(personen(ziel), 4 + 12);
+}
+
+// A new user whose current database is of an older structure: the message of the upgrade,
+// answered with Enter, then the wizard on the upgraded file, ended with Alt+B.
+TEST(DatenfusionUpgrade, TheCurrentOlderDatabaseIsBroughtUpToDateAtTheStart) {
+  testing_support::TempTree tree;
+  const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
+  const QString alt = kit.daten + u"/Alt.KV5"_s;
+  hostkit::OlderDatabase aelter;
+  aelter.stepsLeftOut = hostkit::oldestLayout();
+  hostkit::writeOlderDatabase(kit.programm + u"/Beispiel.KV5"_s, alt, aelter);
+  ASSERT_TRUE(os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, alt));
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+  dao::engine().defaultWorkspace().close();
+  const QString programm = kit.exchange + u"/Datenfusion"_s;
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
+  QProcess wizard;
+  ASSERT_TRUE(programmStarten(wizard, programm));
+
+  const QString meldung = fensterMitTitel(u"Kinvalo 5.0"_s, wizard, 60000);
+  ASSERT_FALSE(meldung.isEmpty()) << "no message before the upgrade";
+  druecken(meldung, u"Return"_s);
+  const QString fenster = fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
+  ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
+  wartenBis([&] {
+    druecken(fenster, u"alt+b"_s);
+    return wizard.waitForFinished(1000);
+  }, wizard, 30000);
+  ASSERT_EQ(wizard.state(), QProcess::NotRunning) << "the wizard did not end";
+  EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(wizard.exitCode(), 0);
+  EXPECT_EQ(zaehlen(alt, u"SELECT Count(*) FROM Daten WHERE Plausgeburt Is Null OR Lebt Is Null"_s), 0);
+  EXPECT_EQ(zaehlen(alt, u"SELECT Count(*) FROM Navigation"_s), 0);
+  EXPECT_EQ(personen(alt), 12);
 }
 
 }  // namespace

@@ -275,12 +275,13 @@ TEST_F(BildAnzeigen, TheChooserGetsControlFormAndRecordsAndShowsModally) {
 TEST_F(BildAnzeigen, BildWaehlenHandsTheHostThePartsValuesAndShowsTheNewPicture) {
   auto& wahl = forms::form<Bildwahlform>();
   QStringList aufrufe;
-  Add_in_50::Hostersatz.Bildwahl = [&](const QString& name, int flag, qint64 c1, qint64 c2) {
+  Add_in_50::Hooks.Bildwahl = [&](const QString& name, int flag, qint64 c1, qint64 c2) {
     aufrufe << u"%1 %2 %3 %4"_s.arg(name).arg(flag).arg(c1).arg(c2);
     form.Bild.setTag(u"2"_s);  // the user chose another picture
   };
-  Add_in_50::Hostersatz.Formularstatus = [&](const QVariantList& werte) {
-    aufrufe << u"Formularstatus %1"_s.arg(werte == QVariantList{true} ? u"true"_s : u"other"_s);
+  Add_in_50::Hooks.Formularstatus = [&](const QList<bool>& werte) {
+    aufrufe << u"Formularstatus %1"_s.arg(werte == QList<bool>{true} ? u"true"_s : u"other"_s);
+    return QVariant();
   };
   form.Bild.setTag(u"1"_s);
   form.Bildanker.setTag(u"1"_s);
@@ -292,7 +293,7 @@ TEST_F(BildAnzeigen, BildWaehlenHandsTheHostThePartsValuesAndShowsTheNewPicture)
 
   // The same picture kept: nothing told, nothing shown anew; a Tag of 0 hides the box.
   aufrufe.clear();
-  Add_in_50::Hostersatz.Bildwahl = [&](const QString&, int, qint64, qint64) { form.Bild.setTag(u"0"_s); };
+  Add_in_50::Hooks.Bildwahl = [&](const QString&, int, qint64, qint64) { form.Bild.setTag(u"0"_s); };
   form.Bildanker.setTag(u"0"_s);
   Bilder::Bild_waehlen(form, u"Person"_s);
   EXPECT_TRUE(aufrufe.isEmpty());

@@ -64,7 +64,15 @@ class Vervollstaendigung : public presentation_test::HostFixture {
 };
 
 TEST_F(Vervollstaendigung, CompletesAPlaceAndStepsThroughTheMatches) {
+  QList<QList<bool>> formularstatus;
+  Add_in_50::Hooks.Formularstatus = [&](const QList<bool>& werte) {
+    formularstatus << werte;
+    return QVariant();
+  };
   tippen(u"ul"_s, 'L');
+  // The host's form status is told that the record changed.
+  EXPECT_EQ(formularstatus, QList<QList<bool>>{{true}});
+  Add_in_50::Hooks = {};
   EXPECT_EQ(box.Text(), u"Ulm"_s);
   EXPECT_EQ(box.Tag(), u"7"_s);
   EXPECT_EQ(box.SelStart(), 2);

@@ -41,7 +41,7 @@ void reset_runtime() {
                         &Add_in_50::Datenpfad, &Add_in_50::aktuelleSprache, &Add_in_50::Inidatei})
     wert->clear();
   Add_in_50::Hauptform = nullptr;
-  Add_in_50::Hostersatz = {};
+  Add_in_50::Hooks = {};
   Druckermodul::Drucker_fuer_Tests.reset();
   Sprachemodul::Tooltips_anzeigen = 0;
   Add_in_50::laufendesProgramm = Add_in_50::Programm::Datenfusion;

@@ -71,7 +71,10 @@ TEST_F(Fenstertest, ClosingAllWindowsKeepsTheMainWindowAndTheOneNamed) {
   QPointer<Datensatzformular> adressenform(adressen);
   forms::Form& andere = geladen(new forms::Form(u"Druckausgabeform"_s));
 
+  QStringList angeordnet;
+  Add_in_50::Hooks.Fenster_anordnen = [&](const QString& name) { angeordnet << name; };
   Fenster::alle_Fenster_schliessen(u"Stichwortform"_s);
+  EXPECT_EQ(angeordnet, QStringList{u"Container"_s});
   EXPECT_TRUE(container.isLoaded());
   EXPECT_TRUE(bleibt.isLoaded());
   EXPECT_FALSE(andere.isLoaded());
@@ -97,6 +100,48 @@ TEST_F(Fenstertest, ADialogIsTranslatedAndCentredOverTheMainForm) {
   EXPECT_EQ(hinweis->Caption(), u"Keep showing this message"_s);
   EXPECT_NEAR(dialog.Left(), haupt.Left() + (haupt.Width() - dialog.Width()) / 2, 15);
   EXPECT_NEAR(dialog.Top(), haupt.Top() + (haupt.Height() - dialog.Height()) / 2, 15);
+}
+
+TEST_F(Fenstertest, TheHostHooksDoNothingUntilTheHostAnswers) {
+  forms::Form form(u"Datenblattform"_s);
+  auto* status = new forms::Label(form, u"Status"_s);
+  qint16 flag = -1;
+  // Without a handler: nothing happens, and what a hook gives is empty.
+  Add_in_50::Hook_Bildwahl(u"Bildwahlform"_s, 0, 1, 2);
+  Add_in_50::Hook_Status(*status);
+  EXPECT_FALSE(Add_in_50::Hook_Formularstatus().isValid());
+  EXPECT_FALSE(Add_in_50::Hook_Formularstatus(true, false).isValid());
+  EXPECT_FALSE(Add_in_50::Hook_Speichern(flag).isValid());
+  EXPECT_FALSE(Add_in_50::Hook_Navigation(u"x"_s, u"y"_s, 1, 2, 3).isValid());
+
+  QStringList aufrufe;
+  Add_in_50::Hooks.Bildwahl = [&](const QString& f, int a, qint64 b, qint64 c) {
+    aufrufe << u"%1 %2 %3 %4"_s.arg(f).arg(a).arg(b).arg(c);
+  };
+  Add_in_50::Hooks.Status = [&](forms::Control& c) { aufrufe << c.Name(); };
+  Add_in_50::Hooks.Formularstatus = [&](const QList<bool>& werte) {
+    aufrufe << u"Formularstatus "_s + QString::number(werte.size());
+    return QVariant(werte.value(0, true));
+  };
+  Add_in_50::Hooks.Speichern = [&](qint16& f) {
+    aufrufe << u"Speichern "_s + QString::number(f);
+    return QVariant(u"True"_s);
+  };
+  Add_in_50::Hook_Bildwahl(u"Bildwahlform"_s, 0, 1, 2);
+  Add_in_50::Hook_Status(*status);
+  EXPECT_TRUE(Add_in_50::ist_wahr(Add_in_50::Hook_Formularstatus()));
+  EXPECT_FALSE(Add_in_50::ist_wahr(Add_in_50::Hook_Formularstatus(false)));
+  Add_in_50::Hook_Formularstatus(true, false);
+  EXPECT_TRUE(Add_in_50::ist_wahr(Add_in_50::Hook_Speichern(flag)));
+  EXPECT_EQ(aufrufe, (QStringList{u"Bildwahlform 0 1 2"_s, u"Status"_s, u"Formularstatus 0"_s, u"Formularstatus 1"_s,
+                                  u"Formularstatus 2"_s, u"Speichern -1"_s}));
+
+  const struct {
+    QVariant wert;
+    bool wahr;
+  } werte[] = {{QVariant(), false}, {true, true}, {false, false}, {-1, true}, {0, false},
+               {u"True"_s, true}, {u"-1"_s, true}, {u""_s, false}, {u"0"_s, false}, {u"nein"_s, false}};
+  for (const auto& w : werte) EXPECT_EQ(Add_in_50::ist_wahr(w.wert), w.wahr) << w.wert.toString().toStdString();
 }
 
 class Hilfe : public runtime_test::HostTree {

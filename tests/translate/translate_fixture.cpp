@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +53,31 @@ void Sprachen::Ansicht_neu(const std::optional<QString>& sprache2) const {
   if (sprache2) Ansicht(u"Sprache2"_s, *sprache2);
 }
 
+void Sprachen::Quelltabelle(const std::vector<hostkit::CatalogueEntry>& eintraege) const {
+  hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s, eintraege);
+}
+
+void Sprachen::Zieltabelle(const QStringList& sprachen, const std::vector<hostkit::UserTranslation>& zeilen) const {
+  hostkit::writeUserLanguageTable(datei(), sprachen, zeilen);
+}
+
+std::optional<QStringList> Sprachen::Zeile(int nummer) const {
+  dao::Database tabelle = dao::engine().defaultWorkspace().openDatabase(datei(), false, true);
+  dao::Recordset zeile =
+      tabelle.openRecordset(u"SELECT * FROM Languages WHERE Counter = "_s + QString::number(nummer));
+  std::optional<QStringList> texte;
+  if (!zeile.eof()) {
+    texte.emplace();
+    for (int feld = 1; feld < zeile.fieldCount(); ++feld) {
+      const dao::Value wert = zeile.value(feld);
+      *texte << (wert.isNull() ? u"(Null)"_s : wert.toString());
+    }
+  }
+  zeile.close();
+  tabelle.close();
+  return texte;
+}
+
 QStringList Namen(controls::Grid& grid) {
   QStringList namen;
   for (int zeile = 1; zeile <= grid.Rows(); ++zeile) namen << grid.Text(zeile, u"Sprache"_s);
@@ -77,6 +104,15 @@ void ankreuzen(Auswahl& form, int grid, int zeile) {
   grid_testing::showAndPaint(form);
   controls::Grid& raster = form.Sprachegrid[grid];
   grid_testing::clickCell(raster, zeile, raster.GetCol(u"Select"_s));
+}
+
+}  // namespace translate_test
+
+namespace translate_test {
+
+void weiter(Auswahl& form) {
+  grid_testing::showAndPaint(form);
+  QTest::mouseClick(form.sevWizard->buttonWidget(controls::Wizard::Button::Next), Qt::LeftButton);
 }
 
 }  // namespace translate_test

@@ -2,6 +2,7 @@
 // The language editor started as the program starts it, on a host kit in a temporary folder.
 // Ending the program is recorded instead of done, and the window goes with the test.
 
+#include "hostkit/language_tables.h"
 #include "platform/forms/program.h"
 #include "tests/runtime/host_tree.h"
 #include "translate/auswahl.h"
@@ -30,6 +31,14 @@ class Sprachen : public runtime_test::HostTree {
 
   QString datei() const { return kit.daten + QStringLiteral("/language2.mdb"); }
 
+  // The host's "language.mdb" with only these entries.
+  void Quelltabelle(const std::vector<hostkit::CatalogueEntry>& eintraege) const;
+  // The user's "language2.mdb" with these languages and rows.
+  void Zieltabelle(const QStringList& sprachen, const std::vector<hostkit::UserTranslation>& zeilen) const;
+  // The row of "language2.mdb" for the number, read from the file: a text per language, in
+  // field order, Null as "(Null)"; none when there is no row.
+  std::optional<QStringList> Zeile(int nummer) const;
+
   std::vector<int> beendet;  // the status of each end of the program
 
  private:
@@ -43,5 +52,7 @@ QStringList Angekreuzt(controls::Grid& grid);
 QStringList Felder(const QString& datei);
 // A click on the tick of a language grid's row, as the user ticks it.
 void ankreuzen(Auswahl& form, int grid, int zeile);
+// Next pressed as the user presses it; returns once the entries of page 2 are read.
+void weiter(Auswahl& form);
 
 }  // namespace translate_test

@@ -242,7 +242,7 @@ TEST_F(Sprung, AWholeTermSelectedOffersTheJumpAnythingElseHidesIt) {
   EXPECT_FALSE(form->markiertesWort->Visible());
 }
 
-TEST_F(Sprung, TheFillOffersNoJumpAndLeavesTheButtonAsItWas) {
+TEST_F(Sprung, TheFillOffersNoJumpAndWithdrawsAnOfferOfTheTextBefore) {
   int gesperrt = 0;
   form->Textfeld->SelChange = [&] {
     if (!form->Textfeld->Enabled()) ++gesperrt;
@@ -254,10 +254,12 @@ TEST_F(Sprung, TheFillOffersNoJumpAndLeavesTheButtonAsItWas) {
   gesperrt = 0;
   zeigen(u"Elle"_s);
   EXPECT_GT(gesperrt, 10);  // the fill's selections came while the box was disabled
-  EXPECT_TRUE(angeboten(u"Mayer"_s));
+  // Nothing of the new text is selected: the term of the text before is no longer offered.
+  EXPECT_TRUE(form->Textfeld->SelText().isEmpty());
+  EXPECT_FALSE(form->markiertesWort->Visible());
+  EXPECT_EQ(form->markiertesWort->Tag(), u"Mayer"_s);
   EXPECT_TRUE(form->Textfeld->Enabled());
 
-  form->markiertesWort->setVisible(false);
   zeigen(u"Amtmann"_s);  // names Urkunde and Martini's Zins
   EXPECT_FALSE(form->markiertesWort->Visible());
   EXPECT_EQ(form->markiertesWort->Tag(), u"Mayer"_s);

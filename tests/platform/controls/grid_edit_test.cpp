@@ -100,6 +100,19 @@ TEST_F(GridEditTest, EditCellStartsEditingAsTheUserWould) {
   EXPECT_FALSE(grid.EditCell(1, 3));
 }
 
+TEST_F(GridEditTest, CommitEditTakesTheEditorsTextAsLeavingTheCellDoes) {
+  grid_testing::showAndPaint(form);
+  grid.CommitEdit();  // no edit: nothing
+  EXPECT_TRUE(log.isEmpty());
+  ASSERT_TRUE(grid.EditCell(2, 3));
+  QTest::keyClicks(editor(), u"Bergmann"_s);
+  EXPECT_TRUE(log.isEmpty());
+  grid.CommitEdit();
+  EXPECT_FALSE(grid.Editing());
+  EXPECT_EQ(grid.Text(2, 3), u"Bergmann"_s);
+  EXPECT_EQ(log, (QStringList{u"change 2 3 Bergmann"_s, u"after 2 3"_s}));
+}
+
 TEST_F(GridEditTest, ANumberColumnRefusesTextThatIsNoNumber) {
   grid.AddColumn(u"Gjahr"_s).setDataType(controls::kGridNumber);
   allowed = 4;

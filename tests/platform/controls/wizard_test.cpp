@@ -217,6 +217,25 @@ TEST_F(WizardTest, AccessKeysOfTheButtonTextsWork) {
   EXPECT_EQ(cancels, 1);
 }
 
+TEST_F(WizardTest, BackAndNextDoNothingWhileTheFormIsBusy) {
+  click(Button::Next);
+  ASSERT_EQ(wizard.CurrentPage(), 2);
+  {
+    forms::BusyGuard busy(form);
+    click(Button::Next);
+    click(Button::Back);
+    EXPECT_EQ(wizard.CurrentPage(), 2);
+    click(Button::Help);
+    click(Button::Cancel);
+    EXPECT_EQ(helps, 1);
+    EXPECT_EQ(cancels, 1);
+  }
+  click(Button::Back);
+  EXPECT_EQ(wizard.CurrentPage(), 1);
+  using Change = std::pair<int, int>;
+  EXPECT_EQ(changes, (std::vector<Change>{{1, 2}, {2, 1}}));
+}
+
 TEST(WizardPage, NeedsAWizardAsParent) {
   forms::Form form(u"F"_s);
   EXPECT_EQ(errorNumberOf([&] { controls::WizardPage page(form, u"sevWizardPage"_s, 0); }), 5);

@@ -118,29 +118,45 @@ TEST_F(Transaktionsende, AnErrorThatUndoesOnlyItsStatementLeavesTheTransactionOn
 }
 
 // No commit is atomic across files: a file committed before the failing one stays committed,
-// the failing one stays inside its transaction until the rollback.
+// the failing one and those after it stay inside their transaction until the rollback.
 TEST_F(Transaktionsende, ACommitThatFailsOnOneFileLeavesItsPartForTheRollback) {
-  beginnen(1);
-  write_hooks::failCommit(frei, SQLITE_FULL);
-  EXPECT_DAO_ERROR(ws.commitTrans(), err::DiskFull);
-  EXPECT_EQ(ws.transactionDepth(), 1);
-  EXPECT_FALSE(write_hooks::connectionInTransaction(voll));
-  EXPECT_TRUE(write_hooks::connectionInTransaction(frei));
-  ws.rollback();
-  EXPECT_EQ(alle(voll).size(), vorher_voll.size() + 1);
-  EXPECT_EQ(alle(frei), vorher_frei);
-  EXPECT_FALSE(write_hooks::connectionInTransaction(frei));
-  EXPECT_EQ(ws.transactionDepth(), 0);
+  for (Database* fehlschlag : {&voll, &frei}) {  // "voll" commits first
+    SCOPED_TRACE(fehlschlag->name().toStdString());
+    const bool voll_zuerst_committet = fehlschlag == &frei;
+    const QStringList voll_vorher = alle(voll), frei_vorher = alle(frei);
+    beginnen(1);
+    write_hooks::failCommit(*fehlschlag, SQLITE_FULL);
+    EXPECT_DAO_ERROR(ws.commitTrans(), err::DiskFull);
+    EXPECT_EQ(ws.transactionDepth(), 1);
+    EXPECT_EQ(write_hooks::connectionInTransaction(voll), !voll_zuerst_committet);
+    EXPECT_TRUE(write_hooks::connectionInTransaction(frei));
+    ws.rollback();
+    EXPECT_EQ(alle(voll).size(), voll_vorher.size() + (voll_zuerst_committet ? 1 : 0));
+    EXPECT_EQ(alle(frei), frei_vorher);
+    EXPECT_FALSE(write_hooks::connectionInTransaction(voll));
+    EXPECT_FALSE(write_hooks::connectionInTransaction(frei));
+    EXPECT_EQ(ws.transactionDepth(), 0);
+  }
 }
 
 TEST_F(Transaktionsende, ARollbackThatFailsOnOneFileStillRollsBackTheOthers) {
-  for (Database* fehlschlag : {&voll, &frei}) {
-    SCOPED_TRACE(fehlschlag->name().toStdString());
+  const struct {
+    const char* fall;
+    int voll_code, frei_code;  // the rollback's failure on each file (0: none)
+    int fehler;                // the error raised: the first met
+  } faelle[] = {
+      {"on the full file", SQLITE_IOERR, 0, err::DiskError},
+      {"on the other file", 0, SQLITE_IOERR, err::DiskError},
+      {"on both", SQLITE_FULL, SQLITE_IOERR, err::DiskFull},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
     beginnen(1);
-    write_hooks::failRollback(*fehlschlag, SQLITE_IOERR);
-    EXPECT_DAO_ERROR(ws.rollback(), err::DiskError);
+    if (f.voll_code) write_hooks::failRollback(voll, f.voll_code);
+    if (f.frei_code) write_hooks::failRollback(frei, f.frei_code);
+    EXPECT_DAO_ERROR(ws.rollback(), f.fehler);
     EXPECT_EQ(ws.transactionDepth(), 0);
-    // the outermost part of the failing file is ended too, so nothing nests inside it later
+    // the outermost part of a failing file is ended too, so nothing nests inside it later
     erwarteVorherUndAusserhalb();
   }
   erwarteNeuerAnfangGeht();

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace dao;
@@ -122,6 +123,23 @@ TEST_F(WriteHooks, EveryWriteCountsOnceAndNothingElseDoes) {
   other.execute(u"INSERT INTO T VALUES (1)"_s);
   EXPECT_EQ(write_hooks::writeCount(db), before);
   EXPECT_EQ(write_hooks::writeCount(other), 2u);  // its table and its row
+}
+
+// Row changes are reported by their table, each as it is made, only for the database
+// observed and only until the observer is removed.
+TEST_F(WriteHooks, RowChangesAreReportedByTheirTable) {
+  Database other = fresh(u"other.KV5"_s);
+  QStringList seen;
+  write_hooks::observeRowChanges(db, [&](const QString& table) { seen << table; });
+  for (const Write& w : kWrites) {
+    if (std::string_view(w.kind) != "schema change") w.write(db, 2);
+  }
+  db.execute(u"UPDATE T SET Name = 'y'"_s);
+  other.execute(u"DELETE FROM T"_s);
+  EXPECT_EQ(seen, QStringList(7, u"T"_s));  // four single rows, then the three left
+  write_hooks::observeRowChanges(db, {});
+  db.execute(u"DELETE FROM T"_s);
+  EXPECT_EQ(seen.size(), 7);
 }
 
 }  // namespace

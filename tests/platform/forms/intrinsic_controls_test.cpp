@@ -193,6 +193,22 @@ TEST_F(Controls, MultiLineTextBoxKeepsCrLfAndSelectsByCharacters) {
   EXPECT_EQ(protocol.SelStart(), 9);
 }
 
+TEST_F(Controls, TabLeavesAMultiLineTextBox) {
+  forms::TextBox text(form, u"sprachetxt"_s, 1, forms::TextBox::kMultiLine);
+  forms::TextBox next(form, u"Titel"_s);
+  int lost = 0;
+  text.LostFocus = [&] { ++lost; };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  text.SetFocus();
+  QTest::keyClicks(text.widget(), u"ab"_s);
+  QTest::keyClick(text.widget(), Qt::Key_Tab);
+  EXPECT_EQ(text.Text(), u"ab"_s);
+  EXPECT_EQ(lost, 1);
+  EXPECT_TRUE(next.widget()->hasFocus());
+}
+
 TEST_F(Controls, CheckBoxAndOptionButtonsRaiseClickWhenCodeChangesThem) {
   forms::CheckBox check(form, u"nachsoundex"_s);
   forms::OptionButton first(form, u"Option"_s, 0), second(form, u"Option"_s, 1);

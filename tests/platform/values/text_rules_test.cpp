@@ -61,4 +61,18 @@ TEST(TextRules, NumberAtStartReadsAsTheHostsVal) {
   }
 }
 
+TEST(TextRules, VersionNumberIsReadUpToTheSecondPoint) {
+  const struct {
+    const char16_t* text;
+    double number;
+  } cases[] = {
+      {u"4.9", 4.9}, {u"4.9.3", 4.9}, {u"4", 4}, {u"", 0}, {u"Version 5", 0}, {u"5", 5},
+      {u"5.0.12", 5}, {u"5.3.7", 5.3}, {u"10.1", 10.1}, {u" 4.12.1", 4.12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+    EXPECT_DOUBLE_EQ(values::versionNumber(c.text), c.number);
+  }
+}
+
 }  // namespace
