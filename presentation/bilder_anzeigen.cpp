@@ -11,6 +11,7 @@
 #include "runtime/sprachemodul.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,11 @@ bool Bildsatz_suchen(qint64 counter) {
 QString Gespeicherter_Pfad(const dao::Recordset& satz, const QString& ordnerfeld, const QString& dateifeld) {
   return Dateienmodul::Verzeichnis_von(satz.value(ordnerfeld).toString()) +
          values::trimBlanks(satz.value(dateifeld).toString()).toString();
+}
+
+qint64 Nummer(const QString& tag) {
+  const double zahl = values::numberAtStart(tag);
+  return std::abs(zahl) < 1e15 ? qint64(zahl) : 0;
 }
 
 bool Hauptfenster_ist_Auswahl() {
@@ -152,7 +158,7 @@ void Bildbereich_anordnen(forms::Form& form, const forms::Control& container) {
   auto& angaben = forms::namedControl(form, u"Bildangaben"_s);
   const bool auswahl = Hauptfenster_ist_Auswahl();
   if (angaben.Tag() != bild.Tag()) {
-    const qint64 counter = qint64(values::numberAtStart(bild.Tag()));
+    const qint64 counter = Nummer(bild.Tag());
     Bild_anzeigen(form, counter);
     angaben.setTag(QString::number(counter));
   } else if (auswahl) {
@@ -171,7 +177,7 @@ void Bildbereich_anordnen(forms::Form& form, const forms::Control& container) {
 
   const auto& bildframe = forms::namedControl(form, u"Bildframe"_s);
   angaben.setLeft(bildframe.Width() - angaben.Width());
-  bild.setVisible(auswahl ? !bild.Tag().isEmpty() : values::numberAtStart(bild.Tag()) > 0);
+  bild.setVisible(auswahl ? !bild.Tag().isEmpty() : Nummer(bild.Tag()) > 0);
 }
 
 }  // namespace Bilder

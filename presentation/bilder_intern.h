@@ -14,6 +14,9 @@ bool Bildsatz_suchen(qint64 counter);
 // The stored folder made usable, followed by the trimmed file name.
 QString Gespeicherter_Pfad(const dao::Recordset& satz, const QString& ordnerfeld, const QString& dateifeld);
 bool Hauptfenster_ist_Auswahl();
+// The record key at the start of a control's Tag, as the host reads it; a number beyond any
+// key reads as none.
+qint64 Nummer(const QString& tag);
 
 // The picture converter; when it cannot be made, the component file is registered and it is
 // made again. Null when that fails too.

@@ -83,7 +83,8 @@ void Bild_konvertieren(const forms::PictureBox& bild, QString& pfad, const QStri
     return;
   }
   const int qualitaet =
-      format == u"JPG"_s ? int(values::numberAtStart(Einstellung_lesen(Einstellung::JPG_Faktor))) : 100;
+      format == u"JPG"_s ? int(std::clamp(values::numberAtStart(Einstellung_lesen(Einstellung::JPG_Faktor)), 0.0, 100.0))
+                         : 100;
   const QString ergebnis = convertEx(*konverter, zwischendatei, ziel, 0, 0, qualitaet);
   if (ergebnis.isEmpty()) QFile::remove(zwischendatei);
   else Konverterfehler_zeigen(ergebnis);

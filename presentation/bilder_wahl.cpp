@@ -4,7 +4,7 @@
 #include "database/datenbankmodul_50.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/named_control.h"
-#include "platform/values/text_rules.h"
+#include "presentation/bilder_intern.h"
 #include "runtime/add_in_50.h"
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
@@ -19,8 +19,6 @@ constexpr int kStilKritisch = 16;
 constexpr int kStilOKAbbrechenKritisch = 273;
 constexpr int kZusatzBildwahl = 10;
 const QString kBildwahlform = u"Bildwahlform"_s;
-
-qint64 Nummer(const QString& tag) { return qint64(values::numberAtStart(tag)); }
 
 }  // namespace
 
