@@ -14,4 +14,7 @@ Allgemein::Allgemein()
       Imagebild(*this, u"Imagebild"_s),
       Dialog(*this, u"Dialog"_s) {
   icons16::addDesignPictures(Icons16);
+  // The picture routines measure and scale in it at the natural size of its picture.
+  Bild_original.setAutoSize(true);
+  Bild_original.setAutoRedraw(true);
 }

@@ -2,6 +2,7 @@
 
 #include "hostkit/event_icons.h"
 #include "hostkit/host_databases.h"
+#include "hostkit/host_pictures.h"
 #include "hostkit/language_icons.h"
 #include "hostkit/language_tables.h"
 #include "hostkit/lexicon.h"
@@ -24,6 +25,7 @@ namespace hostkit {
 namespace {
 
 const QStringList kPrograms{u"Datenfusion"_s, u"Wortschatz"_s, u"Translate"_s};
+const QString kPictureConverter = u"janGraphics.dll"_s;
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
@@ -44,6 +46,11 @@ QString builtProgram(const QString& buildFolder, const QString& name) {
     if (QFileInfo(path).isExecutable() && QFileInfo(path).isFile()) return path;
   }
   return {};
+}
+
+void replaceFile(const QString& from, const QString& to) {
+  if (QFile::exists(to) && !QFile::remove(to)) fail(u"cannot replace "_s + to);
+  if (!QFile::copy(from, to)) fail(u"cannot copy "_s + from + u" to "_s + to);
 }
 
 void copyFolder(const QString& from, const QString& to) {
@@ -106,6 +113,7 @@ HostFolders writeHostInstallation(const QString& root) {
   writeTargetSample(folders);
   writeInstallationIdentifier();
   writeProgramHelp(folders);
+  writeHostPictures(folders);
   writeRelationshipDegrees(folders);
   writeLexicon(folders);
   return folders;
@@ -125,12 +133,22 @@ QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder)
   for (const QString& name : kPrograms) {
     const QString built = builtProgram(buildFolder, name);
     if (built.isEmpty()) continue;
-    const QString target = folders.exchange + u'/' + name;
-    if (QFile::exists(target) && !QFile::remove(target)) fail(u"cannot replace "_s + target);
-    if (!QFile::copy(built, target)) fail(u"cannot copy "_s + built + u" to "_s + target);
+    replaceFile(built, folders.exchange + u'/' + name);
     copied << name;
   }
+  const QString converter = buildFolder + u"/platform/picture_converter/"_s + kPictureConverter;
+  if (QFileInfo(converter).isFile()) {
+    copyPictureConverter(folders, converter);
+    copied << kPictureConverter;
+  }
   return copied;
+}
+
+void copyPictureConverter(const HostFolders& folders, const QString& componentFile) {
+  for (const QString& folder : {folders.exchange, folders.programm}) {
+    makeFolder(folder);
+    replaceFile(componentFile, folder + u'/' + kPictureConverter);
+  }
 }
 
 }  // namespace hostkit

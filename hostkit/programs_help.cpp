@@ -1,6 +1,6 @@
 #include "hostkit/programs_help.h"
 
-#include "hostkit/gif_writer.h"
+#include "platform/forms/gif_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +139,7 @@ void writeProgramHelp(const HostFolders& folders) {
     writeFile(translateHelp + u'/' + QString::fromUtf16(page.file), pageHtml(page));
   const QString pictures = folders.programm + u"/bmp/prog"_s;
   makeFolder(pictures);
-  writeGif(archivistPicture(), pictures + u"/archivar.gif"_s);
+  forms::SaveGif(archivistPicture(), pictures + u"/archivar.gif"_s);
 }
 
 }  // namespace hostkit

@@ -1,5 +1,8 @@
 #include "presentation/druck.h"
 
+#include "presentation/bilder.h"
+#include "presentation/textleiste.h"
+
 #include "platform/controls/button_bar.h"
 #include "platform/controls/print_control.h"
 #include "platform/forms/errors.h"
@@ -24,7 +27,8 @@ std::array<QStringList, kDruckstilfelder> Druckstile;
 QString Ausdruckpfad;
 QString HTML_Praefix;
 QString Trennzeichen;
-Druckaufrufe Druckhilfen;
+Druckaufrufe Druckaufrufe_der_Module() { return {RTF_fuer_Druck, Bilder::Bild_konvertieren}; }
+Druckaufrufe Druckhilfen = Druckaufrufe_der_Module();
 
 namespace {
 

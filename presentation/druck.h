@@ -28,13 +28,15 @@ extern QString Ausdruckpfad;  // base folder of print exports; the pictures lie 
 extern QString HTML_Praefix;  // the first part of an exported record page's file name
 extern QString Trennzeichen;  // the separator Leerzeichen_entfernen closes the gaps behind
 
-// Routines of the picture and rich-text modules that the entries call; empty until those
-// modules provide them. Without RTF_fuer_Druck a rich text goes into the table as it is;
+// Routines of the picture and rich-text modules that the entries call, replaceable so that
+// tests can record the calls. Without RTF_fuer_Druck a rich text goes into the table as it is;
 // without Bild_konvertieren the picture stays the bitmap saved under the ".JPG" name.
 struct Druckaufrufe {
   std::function<QString(QString& text, double groessenfaktor)> RTF_fuer_Druck;
   std::function<void(forms::PictureBox& bild, QString& pfad, const QString& zielordner)> Bild_konvertieren;
 };
+// The modules' own routines, which Druckhilfen holds unless a test put others in their place.
+Druckaufrufe Druckaufrufe_der_Module();
 extern Druckaufrufe Druckhilfen;
 
 // Appends one entry: a heading row (then Header is emptied), the text row, an extra row when

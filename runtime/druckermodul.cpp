@@ -4,6 +4,11 @@
 
 namespace Druckermodul {
 
-bool Drucker_vorhanden() { return !QPrinterInfo::defaultPrinter().isNull(); }
+std::optional<bool> Drucker_fuer_Tests;
+
+bool Drucker_vorhanden() {
+  if (Drucker_fuer_Tests) return *Drucker_fuer_Tests;
+  return !QPrinterInfo::defaultPrinter().isNull();
+}
 
 }  // namespace Druckermodul

@@ -1,69 +1,19 @@
-// The kit's GIF writer and what it lays out for the add-ins: the wizard's help and picture.
-#include "hostkit/gif_writer.h"
+// What the kit lays out for the add-ins: the wizard's help and picture.
+#include "hostkit/host_pictures.h"
 #include "hostkit/installation.h"
 #include "hostkit/programs_help.h"
+#include "platform/dao/database.h"
 #include "platform/dao/engine.h"
+#include "platform/dao/recordset.h"
 #include "tests/support/temp_tree.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
-#include <QRandomGenerator>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QImage readGif(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  QImageReader reader(&buffer, "gif");
-  return reader.read().convertToFormat(QImage::Format_ARGB32);
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      if (qAlpha(p) == 0 && qAlpha(q) == 0) continue;  // transparent is transparent, whatever colour
-      if (p != q) ++count;
-    }
-  return count;
-}
-
-TEST(GifWriter, PicturesOfFewColoursReadBackExactly) {
-  QImage stripes(37, 23, QImage::Format_ARGB32);
-  for (int y = 0; y < stripes.height(); ++y)
-    for (int x = 0; x < stripes.width(); ++x)
-      stripes.setPixel(x, y, x < 3 ? qRgba(0, 0, 0, 0) : qRgb((x / 4) * 25, (y % 5) * 50, 90));
-  const QImage pictures[] = {stripes, hostkit::archivistPicture()};
-  for (const QImage& picture : pictures) {
-    const QImage back = readGif(hostkit::gifBytes(picture));
-    ASSERT_EQ(back.size(), picture.size());
-    EXPECT_EQ(differingPixels(back, picture.convertToFormat(QImage::Format_ARGB32)), 0);
-  }
-}
-
-TEST(GifWriter, ManyColoursAndLongRunsStayReadable) {
-  // Noise fills the code table many times over; a flat area makes long codes.
-  QImage noise(200, 150, QImage::Format_RGB32);
-  QRandomGenerator random(7);
-  for (int y = 0; y < noise.height(); ++y)
-    for (int x = 0; x < noise.width(); ++x)
-      noise.setPixel(x, y, y < 50 ? qRgb(200, 30, 30) : random.generate() | 0xff000000u);
-  const QImage back = readGif(hostkit::gifBytes(noise));
-  ASSERT_EQ(back.size(), noise.size());
-  EXPECT_EQ(back.pixel(10, 10), qRgb(204, 42, 51));  // the nearest colour of the fixed palette
-  for (int y = 50; y < noise.height(); ++y)
-    for (int x = 0; x < noise.width(); ++x) {
-      const QRgb p = noise.pixel(x, y), q = back.pixel(x, y);
-      ASSERT_LE(std::abs(qRed(p) - qRed(q)), 26) << x << "," << y;
-      ASSERT_LE(std::abs(qGreen(p) - qGreen(q)), 22) << x << "," << y;
-      ASSERT_LE(std::abs(qBlue(p) - qBlue(q)), 26) << x << "," << y;
-    }
-}
 
 TEST(ProgramHelp, TheKitCarriesTheWizardsHelpAndPicture) {
   testing_support::TempTree tree;
@@ -79,6 +29,29 @@ TEST(ProgramHelp, TheKitCarriesTheWizardsHelpAndPicture) {
   }
   const QImage picture(kit.programm + u"/bmp/prog/archivar.gif"_s);
   EXPECT_EQ(picture.size(), hostkit::archivistPicture().size());
+  // The picture panels' placeholder below the add-ins' folder, the sample's picture in the
+  // pictures folder.
+  EXPECT_EQ(QImage(kit.exchange + u"/bmp/prog/bildfehlt.gif"_s).size(), hostkit::missingPicture().size());
+  EXPECT_EQ(QImage(kit.daten + u"/Bilder/Familie_Brenner_1880.jpg"_s).size(), QSize(320, 240));
+}
+
+TEST(HostPictures, TheSamplesPictureRecordsFindTheirFilesWhereTheyTellOrNot) {
+  testing_support::TempTree tree;
+  const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
+  dao::Database db = dao::engine().defaultWorkspace().openDatabase(kit.programm + u"/Beispiel.KV5"_s);
+  dao::Recordset records = db.openRecordset(u"SELECT * FROM Bilder WHERE Counter > 1 ORDER BY Counter"_s);
+  QStringList found;
+  for (; !records.eof(); records.moveNext()) {
+    const QString sound = records.value(u"MCIpfad"_s).toString().trimmed() + records.value(u"MCIfile"_s).toString().trimmed();
+    found << u"%1 %2%3"_s.arg(records.value(u"Counter"_s).toInt())
+                 .arg(QFile::exists(records.value(u"bildpfad"_s).toString() + records.value(u"bildfile"_s).toString()))
+                 .arg(sound.isEmpty() ? QString() : u" %1"_s.arg(QFile::exists(sound)));
+  }
+  db.close();
+  dao::engine().defaultWorkspace().close();
+  // Where stored; moved (below the pictures folder); lost; with its sound file.
+  EXPECT_EQ(found, (QStringList{u"2 1"_s, u"3 0"_s, u"4 0"_s, u"5 1 1"_s}));
+  EXPECT_TRUE(QFile::exists(kit.daten + u"/Bilder/1902/Konfirmation_1902.jpg"_s));
 }
 
 }  // namespace

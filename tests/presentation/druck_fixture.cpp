@@ -32,6 +32,8 @@ AllgemeinFuerDruck::AllgemeinFuerDruck()
 
 DruckFixture::DruckFixture() : allgemein(forms::form<AllgemeinFuerDruck>()) {
   Add_in_50::Hauptform = &container;
+  // The entries on their own: a test that wants the picture or rich-text routine puts one in.
+  Add_in_50::Druckhilfen = {};
   // Font, bold, size, italic, underline, strike-through, alignment, colour, extra row.
   Add_in_50::Druckstile = {QStringList{u"Arial"_s, u"Arial"_s, u"Arial"_s},
                            {u"FALSE"_s, u"#TRUE#"_s, u"false"_s},
@@ -50,7 +52,7 @@ DruckFixture::~DruckFixture() {
   if (auto* geladen = forms::loadedForm<AllgemeinFuerDruck>()) forms::Unload(*geladen);
   Add_in_50::Hauptform = nullptr;
   Add_in_50::Druckstile = {};
-  Add_in_50::Druckhilfen = {};
+  Add_in_50::Druckhilfen = Add_in_50::Druckaufrufe_der_Module();
   Add_in_50::Ausdruckpfad.clear();
   Add_in_50::HTML_Praefix.clear();
   Add_in_50::Trennzeichen.clear();

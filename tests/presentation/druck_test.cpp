@@ -1,7 +1,9 @@
 // The shared print routines on the real print control of a host main window: entries,
 // separators, new pages, the page bar and the text routines, the table read back through
 // TableCell and the pages through poppler.
+#include "presentation/bilder.h"
 #include "presentation/druck.h"
+#include "presentation/textleiste.h"
 #include "runtime/add_in_50.h"
 #include "tests/presentation/druck_fixture.h"
 #include "tests/support/error_number.h"
@@ -147,6 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(f.allgemein.Bild_original.Picture().image(), f.allgemein.Icons16.image(u"Frau"_s).Picture().image());
                        EXPECT_EQ(f.Spalte(2), QStringList{u"Hans Meier"_s});
                      }}));
+
+TEST(Druckhilfen, TheProgramsEntriesCallThePictureAndRichTextModules) {
+  const Add_in_50::Druckaufrufe module = Add_in_50::Druckaufrufe_der_Module();
+  using RTF = QString (*)(QString&, double);
+  using Konvertieren = void (*)(const forms::PictureBox&, QString&, const QString&);
+  ASSERT_NE(module.RTF_fuer_Druck.target<RTF>(), nullptr);
+  EXPECT_EQ(*module.RTF_fuer_Druck.target<RTF>(), &Add_in_50::RTF_fuer_Druck);
+  ASSERT_NE(module.Bild_konvertieren.target<Konvertieren>(), nullptr);
+  EXPECT_EQ(*module.Bild_konvertieren.target<Konvertieren>(), &Bilder::Bild_konvertieren);
+}
 
 TEST_F(DruckFixture, WithoutThePrintControlOrAllgemeinTheErrorReachesTheCaller) {
   forms::Form leer(u"Container"_s);

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
+#include "runtime/druckermodul.h"
 #include "runtime/helpfiles.h"
 #include "runtime/sprachemodul.h"
 #include "tests/support/prepared_folder.h"
@@ -41,6 +42,7 @@ void reset_runtime() {
     wert->clear();
   Add_in_50::Hauptform = nullptr;
   Add_in_50::Hooks = {};
+  Druckermodul::Drucker_fuer_Tests.reset();
   Sprachemodul::Tooltips_anzeigen = 0;
   Add_in_50::laufendesProgramm = Add_in_50::Programm::Datenfusion;
   os::setProgramFolder({});
