@@ -6,6 +6,7 @@
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -172,17 +173,18 @@ class TableRecordset final : public RecordsetImpl {
   }
 
   void updateRow(const std::vector<Value>& values, const std::vector<char>& changed) override {
-    QString mask;
-    QStringList sets;
-    for (size_t i = 0; i < changed.size(); ++i) {
-      mask += changed[i] ? u'1' : u'0';
-      if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
-    }
-    if (sets.isEmpty()) return;
+    if (std::find(changed.begin(), changed.end(), 1) == changed.end()) return;
     const qint64 rowid = current_ ? sqlite3_column_int64(current_, 0) : savedRowid_;
     db_->beforeWrite();
-    Statement& slot = updates_[mask];
-    if (!slot) slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
+    // The statement of each set of changed fields is built once: a row copied field by field
+    // is written many times over with the same set.
+    Statement& slot = updates_[changed];
+    if (!slot) {
+      QStringList sets;
+      for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
+      slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
+    }
     sqlite3_stmt* s = slot.get();
     int p = 1;
     for (size_t i = 0; i < changed.size(); ++i)
@@ -383,7 +385,7 @@ class TableRecordset final : public RecordsetImpl {
   Statement first_, last_, byRowid_, countStatement_, insert_, delete_;
   std::map<unsigned, Statement> after_, before_;
   std::array<std::array<Statement, kMaxSeekKeys + 1>, kSeekComparisons.size()> seek_;
-  std::map<QString, Statement> updates_;
+  std::map<std::vector<char>, Statement> updates_;  // by the changed fields
   sqlite3_stmt* current_ = nullptr;
   Kind kind_ = Kind::Forward;
   Pos pos_ = Pos::None;
