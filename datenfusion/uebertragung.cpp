@@ -110,7 +110,12 @@ int Textordnung(const dao::Value& a, const dao::Value& b) {
 class Lauf {
  public:
   Lauf(Austausch& austausch, const Verschmelzung& verschmelzen, const Rueckmeldung& rueckmeldung)
-      : a_(austausch), ziel_(austausch.Ziel), verschmelzen_(verschmelzen), r_(rueckmeldung) {}
+      : a_(austausch), ziel_(austausch.Ziel), verschmelzen_(verschmelzen), r_(rueckmeldung) {
+    a_.Schluessel_des_Laufs = &schluessel_;
+  }
+  ~Lauf() { a_.Schluessel_des_Laufs = nullptr; }
+  Lauf(const Lauf&) = delete;
+  Lauf& operator=(const Lauf&) = delete;
 
   void ausfuehren(const Statustexte& status) {
     Statuseintraege(status);
