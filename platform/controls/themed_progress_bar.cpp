@@ -31,7 +31,11 @@ void ThemedProgressBar::setValue(int value) { show(value); }
 
 void ThemedProgressBar::show(int value) {
   const int clamped = std::clamp(value, min_, max_);
+  // The bar would paint itself at once wherever the new value moves a pixel; a value set for
+  // every row of a long run is drawn at the next paint instead (Refresh, or the event loop).
+  bar_->setUpdatesEnabled(false);
   bar_->setValue(clamped);
+  bar_->setUpdatesEnabled(true);
   if (clamped == value_) return;
   value_ = clamped;
   Change(value_);
