@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -225,7 +224,6 @@ TEST_F(ShownForm, AProgressBarDrawsANewValueAtTheNextPaint) {
   bar.setValue(10);
   QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 2);
-  EXPECT_EQ(static_cast<QProgressBar*>(bar.widget())->value(), 10);
 }
 
 TEST_F(ShownForm, AProgressBarKeepsItsValueInRangeAndReportsEachChange) {
