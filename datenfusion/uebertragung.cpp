@@ -236,8 +236,8 @@ class Lauf {
   }
 
   // A created record takes every field but its key and status, its links rewritten through
-  // the map (a link only rewritten when set keeps the source's value otherwise); a merged
-  // one is merged by its kind's routine.
+  // the map (a link only rewritten when set keeps the source's value otherwise), in one
+  // write; a merged one is merged by its kind's routine.
   void kopieren(const Art& art, int& fortschritt) {
     dao::Recordset quelle = db::aktuelleDatenbank.openRecordset(
         u"SELECT * FROM ["_s + Text(art.tabelle) + u"] WHERE Druck = True"_s, dao::RecordsetType::Dynaset);
@@ -245,6 +245,8 @@ class Lauf {
     r_.Zeile(art.kopierzeile);
     dao::Recordset& ziel = Ziel_von(art);
     const std::vector<Kopierfeld> felder = Kopierfelder(art, quelle, ziel);
+    std::vector<dao::FieldWrite> schreiben;
+    for (const Kopierfeld& feld : felder) schreiben.push_back({feld.ziel, feld.quelle, {}});
     const int counter_feld = quelle.field(kCounter).position();
     const bool personen = art.buchstabe == u'D';
     for (; !quelle.eof(); quelle.moveNext()) {
@@ -252,20 +254,24 @@ class Lauf {
       qint64 counter = 0;
       if (!als_Counter(quelle.value(counter_feld), counter)) continue;
       const qint64 eintrag = a_.Zuordnung.Eintrag(art.fach, counter);
-      if (eintrag == 0 || !bearbeiten(ziel, std::abs(eintrag))) continue;
-      if (eintrag < 0) {
-        if (hat_Status(art) && status_verschmolzen_ != 0)
-          ziel.setValue(kStatus, Schluesselwert(status_verschmolzen_));
-        if (verschmelzen_) verschmelzen_(art.fach, quelle, ziel);
-        if (personen) verschmolzene_Eltern_.push_back({-eintrag, quelle.value(u"Vater"_s), quelle.value(u"Mutter"_s)});
-      } else {
-        for (const Kopierfeld& feld : felder) {
-          const dao::Value wert = quelle.value(feld.quelle);
-          ziel.setValue(feld.ziel, wert);
-          if (!feld.verweis || (feld.verweis->nur_wenn_gesetzt && (wert.isNull() || wert.toDouble() == 0))) continue;
-          ziel.setValue(feld.ziel, Schluesselwert(Schluessel(feld.verweis->art, wert)));
+      if (eintrag == 0) continue;
+      if (eintrag > 0) {
+        for (size_t f = 0; f < felder.size(); ++f) {
+          const Verweisfeld* verweis = felder[f].verweis;
+          if (!verweis) continue;
+          const dao::Value wert = quelle.value(felder[f].quelle);
+          const bool behalten = verweis->nur_wenn_gesetzt && (wert.isNull() || wert.toDouble() == 0);
+          schreiben[f].sourceField = behalten ? felder[f].quelle : -1;
+          if (!behalten) schreiben[f].value = Schluesselwert(Schluessel(verweis->art, wert));
         }
+        Index_setzen(ziel, kCounter);
+        ziel.updateRow({Schluesselwert(eintrag)}, quelle, schreiben);
+        continue;
       }
+      if (!bearbeiten(ziel, -eintrag)) continue;
+      if (hat_Status(art) && status_verschmolzen_ != 0) ziel.setValue(kStatus, Schluesselwert(status_verschmolzen_));
+      if (verschmelzen_) verschmelzen_(art.fach, quelle, ziel);
+      if (personen) verschmolzene_Eltern_.push_back({-eintrag, quelle.value(u"Vater"_s), quelle.value(u"Mutter"_s)});
       ziel.update();
     }
     quelle.close();

@@ -122,6 +122,51 @@ class TableRecordset final : public RecordsetImpl {
     if (enter(s, Kind::Point)) noMatch_ = false;
   }
 
+  bool updateFrom(const std::vector<Value>& key, RecordsetImpl& source, const std::vector<FieldWrite>& writes) override {
+    seek(u"="_s, key);
+    if (noMatch_) return false;
+    requireWritable();
+    // A source row in edit reads its pending values.
+    const bool cells = source.editMode() == EditMode::None;
+    std::vector<char> changed(columns_.size(), 0);
+    std::vector<const FieldWrite*> byColumn(columns_.size(), nullptr);
+    for (const FieldWrite& w : writes) {
+      if (!writable_[w.field]) raise(err::FieldNotUpdatable);
+      changed[w.field] = 1;
+      byColumn[w.field] = &w;
+    }
+    if (writes.empty()) return true;
+    const qint64 rowid = sqlite3_column_int64(current_, 0);
+    sqlite3_stmt* s = updateStatement(changed);
+    // Everything is bound, and every error raised, before the write lets go of statements.
+    int p = 1;
+    for (size_t i = 0; i < byColumn.size(); ++i) {
+      const FieldWrite* w = byColumn[i];
+      if (!w) continue;
+      const FieldMeta& field = *writable_[i];
+      if (w->sourceField >= 0) {
+        sqlite3_value* cell = cells ? source.currentCell(w->sourceField) : nullptr;
+        if (cell && storesUnchanged(field, source.columns()[w->sourceField].type, cell)) {
+          sqlite3_bind_value(s, p++, cell);
+          continue;
+        }
+      }
+      const Value v = coerceToField(field, w->sourceField >= 0 ? source.value(w->sourceField) : w->value);
+      checkWrite(field, meta_->name, v);
+      bindValue(s, p++, v);
+    }
+    sqlite3_bind_int64(s, p, rowid);
+    db_->beforeWrite();
+    runOnce(s);
+    db_->afterWrite();
+    stayOnWrittenRow(rowid, nullptr);
+    return true;
+  }
+  sqlite3_value* currentCell(int column) override {
+    requireCurrentRow();
+    return sqlite3_column_value(current_, column + 1);
+  }
+
   void deleteRecord() override {
     requireWritable();
     discardEdit();
@@ -176,8 +221,32 @@ class TableRecordset final : public RecordsetImpl {
     if (std::find(changed.begin(), changed.end(), 1) == changed.end()) return;
     const qint64 rowid = current_ ? sqlite3_column_int64(current_, 0) : savedRowid_;
     db_->beforeWrite();
-    // The statement of each set of changed fields is built once: a row copied field by field
-    // is written many times over with the same set.
+    sqlite3_stmt* s = updateStatement(changed);
+    int p = 1;
+    for (size_t i = 0; i < changed.size(); ++i)
+      if (changed[i]) bindValue(s, p++, values[i]);
+    sqlite3_bind_int64(s, p, rowid);
+    runOnce(s);
+    db_->afterWrite();
+    stayOnWrittenRow(rowid, &values);
+  }
+
+  // The written row stays current, at the place its new key gives it; without the row's
+  // values its place is found again from its rowid.
+  void stayOnWrittenRow(qint64 rowid, const std::vector<Value>* values) {
+    resetCurrent();
+    pos_ = Pos::Row;
+    savedRowid_ = rowid;
+    savedKey_.clear();
+    if (values)
+      for (int f : keyFields()) savedKey_.push_back((*values)[f]);
+    keyValid_ = values != nullptr;
+  }
+
+  // The statement of each set of changed fields is built once: rows copied field by field
+  // are written many times over with the same set. The changed fields' values are bound in
+  // field order, the rowid last.
+  sqlite3_stmt* updateStatement(const std::vector<char>& changed) {
     Statement& slot = updates_[changed];
     if (!slot) {
       QStringList sets;
@@ -185,20 +254,8 @@ class TableRecordset final : public RecordsetImpl {
         if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
       slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
     }
-    sqlite3_stmt* s = slot.get();
-    int p = 1;
-    for (size_t i = 0; i < changed.size(); ++i)
-      if (changed[i]) bindValue(s, p++, values[i]);
-    sqlite3_bind_int64(s, p, rowid);
-    runOnce(s);
-    db_->afterWrite();
-    // The edited row stays current, at the place its new key gives it.
-    resetCurrent();
-    pos_ = Pos::Row;
-    savedRowid_ = rowid;
-    savedKey_.clear();
-    for (int f : keyFields()) savedKey_.push_back(values[f]);
-    keyValid_ = true;
+    sqlite3_reset(slot.get());
+    return slot.get();
   }
 
   void releaseStatements() override {
