@@ -156,10 +156,11 @@ class TableRecordset final : public RecordsetImpl {
       bindValue(s, p++, v);
     }
     sqlite3_bind_int64(s, p, rowid);
+    // The row is found again by its rowid, so the write need not note its key first.
+    stayOnWrittenRow(rowid, nullptr);
     db_->beforeWrite();
     runOnce(s);
     db_->afterWrite();
-    stayOnWrittenRow(rowid, nullptr);
     return true;
   }
   sqlite3_value* currentCell(int column) override {
