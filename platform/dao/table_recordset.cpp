@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -79,36 +80,19 @@ class TableRecordset final : public RecordsetImpl {
     before_.clear();
     for (auto& row : seek_)
       for (Statement& s : row) s = Statement();
+    for (Statement& s : rowidSeeks_) s = Statement();
   }
 
   void seek(const QString& comparison, const std::vector<Value>& keys) override {
-    discardEdit();
-    if (!index_) raise(err::IndexNotCurrent);
-    const auto* op = std::find(kSeekComparisons.begin(), kSeekComparisons.end(), QStringView(comparison).trimmed());
-    const int n = static_cast<int>(keys.size());
-    if (op == kSeekComparisons.end() || n < 1 || n > kMaxSeekKeys || n > index_->fields.size()) raise(err::InvalidArgument);
-    resetCurrent();
-    pos_ = Pos::None;
-    bof_ = eof_ = false;
-    noMatch_ = true;
-    // A key that cannot be converted to its field's type matches no row.
-    std::vector<Value> converted;
-    for (int i = 0; i < n; ++i) {
-      if (keys[i].isNull()) return;
-      try {
-        converted.push_back(coerceToField(meta_->fields[index_->fieldPositions[i]], keys[i]));
-      } catch (const Error&) {
-        return;
-      }
-    }
-    const int which = static_cast<int>(op - kSeekComparisons.begin());
+    int which = 0;
+    const std::optional<std::vector<Value>> converted = seekKeys(comparison, keys, which);
+    if (!converted) return;
+    const int n = static_cast<int>(converted->size());
     Statement& slot = seek_[which][n];
     if (!slot) {
       QString where;
       if (which == 0) {
-        QStringList parts;
-        for (int i = 0; i < n; ++i) parts << keyName(i) + u" = ?"_s + QString::number(i + 1);
-        where = parts.join(u" AND "_s);
+        where = equalKeys(n);
       } else {
         QStringList left, right;
         for (int i = 0; i < n; ++i) left << keyName(i), right << u'?' + QString::number(i + 1);
@@ -118,13 +102,27 @@ class TableRecordset final : public RecordsetImpl {
     }
     sqlite3_stmt* s = slot.get();
     sqlite3_reset(s);
-    for (int i = 0; i < n; ++i) bindValue(s, i + 1, converted[i]);
+    for (int i = 0; i < n; ++i) bindValue(s, i + 1, (*converted)[i]);
     if (enter(s, Kind::Point)) noMatch_ = false;
   }
 
   bool updateFrom(const std::vector<Value>& key, RecordsetImpl& source, const std::vector<FieldWrite>& writes) override {
-    seek(u"="_s, key);
-    if (noMatch_) return false;
+    // The row a seek "=" finds, by its rowid alone: the index answers without the row.
+    int which = 0;
+    const std::optional<std::vector<Value>> converted = seekKeys(u"="_s, key, which);
+    if (!converted) return false;
+    const int n = static_cast<int>(converted->size());
+    Statement& slot = rowidSeeks_[n];
+    if (!slot) slot = prepare(db_->db(), u"SELECT rowid FROM "_s + table_ + u" WHERE "_s + equalKeys(n) + u" ORDER BY "_s + order(false) + u" LIMIT 1"_s);
+    sqlite3_stmt* found = slot.get();
+    sqlite3_reset(found);
+    for (int i = 0; i < n; ++i) bindValue(found, i + 1, (*converted)[i]);
+    const bool match = step(db_->db(), found);
+    const qint64 rowid = match ? sqlite3_column_int64(found, 0) : 0;
+    sqlite3_reset(found);
+    if (!match) return false;
+    noMatch_ = false;
+    stayOnWrittenRow(rowid, nullptr);
     requireWritable();
     // A source row in edit reads its pending values.
     const bool cells = source.editMode() == EditMode::None;
@@ -136,7 +134,6 @@ class TableRecordset final : public RecordsetImpl {
       byColumn[w.field] = &w;
     }
     if (writes.empty()) return true;
-    const qint64 rowid = sqlite3_column_int64(current_, 0);
     sqlite3_stmt* s = updateStatement(changed);
     // Everything is bound, and every error raised, before the write lets go of statements.
     int p = 1;
@@ -156,8 +153,6 @@ class TableRecordset final : public RecordsetImpl {
       bindValue(s, p++, v);
     }
     sqlite3_bind_int64(s, p, rowid);
-    // The row is found again by its rowid, so the write need not note its key first.
-    stayOnWrittenRow(rowid, nullptr);
     db_->beforeWrite();
     runOnce(s);
     db_->afterWrite();
@@ -244,6 +239,38 @@ class TableRecordset final : public RecordsetImpl {
     keyValid_ = values != nullptr;
   }
 
+  // The seek's keys converted to the fields of the current index, the recordset left without
+  // a current row as by a seek that finds nothing; none when a key cannot be converted,
+  // which matches no row.
+  std::optional<std::vector<Value>> seekKeys(const QString& comparison, const std::vector<Value>& keys, int& which) {
+    discardEdit();
+    if (!index_) raise(err::IndexNotCurrent);
+    const auto* op = std::find(kSeekComparisons.begin(), kSeekComparisons.end(), QStringView(comparison).trimmed());
+    const int n = static_cast<int>(keys.size());
+    if (op == kSeekComparisons.end() || n < 1 || n > kMaxSeekKeys || n > index_->fields.size()) raise(err::InvalidArgument);
+    resetCurrent();
+    pos_ = Pos::None;
+    bof_ = eof_ = false;
+    noMatch_ = true;
+    which = static_cast<int>(op - kSeekComparisons.begin());
+    std::vector<Value> converted;
+    for (int i = 0; i < n; ++i) {
+      if (keys[i].isNull()) return std::nullopt;
+      try {
+        converted.push_back(coerceToField(meta_->fields[index_->fieldPositions[i]], keys[i]));
+      } catch (const Error&) {
+        return std::nullopt;
+      }
+    }
+    return converted;
+  }
+
+  QString equalKeys(int n) const {
+    QStringList parts;
+    for (int i = 0; i < n; ++i) parts << keyName(i) + u" = ?"_s + QString::number(i + 1);
+    return parts.join(u" AND "_s);
+  }
+
   // The statement of each set of changed fields is built once: rows copied field by field
   // are written many times over with the same set. The changed fields' values are bound in
   // field order, the rowid last.
@@ -267,6 +294,7 @@ class TableRecordset final : public RecordsetImpl {
     updates_.clear();
     for (auto& row : seek_)
       for (Statement& s : row) s = Statement();
+    for (Statement& s : rowidSeeks_) s = Statement();
   }
 
  private:
@@ -443,6 +471,7 @@ class TableRecordset final : public RecordsetImpl {
   Statement first_, last_, byRowid_, countStatement_, insert_, delete_;
   std::map<unsigned, Statement> after_, before_;
   std::array<std::array<Statement, kMaxSeekKeys + 1>, kSeekComparisons.size()> seek_;
+  std::array<Statement, kMaxSeekKeys + 1> rowidSeeks_;  // seek "=" for the rowid alone, by key count
   std::map<std::vector<char>, Statement> updates_;  // by the changed fields
   sqlite3_stmt* current_ = nullptr;
   Kind kind_ = Kind::Forward;
