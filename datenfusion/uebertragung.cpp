@@ -107,6 +107,26 @@ int Textordnung(const dao::Value& a, const dao::Value& b) {
   return dao::collate(a.toString(), b.toString());
 }
 
+// The rows a pass adds to a target table: the fields it fills in every row, and fields of
+// the same value in all of them.
+class Felder {
+ public:
+  Felder(dao::Recordset& tabelle, std::initializer_list<QString> je_zeile) : tabelle_(tabelle) {
+    for (const QString& feld : je_zeile) werte_.push_back({tabelle.field(feld).position(), {}});
+  }
+  void dazu(const QString& feld, const dao::Value& wert) { werte_.push_back({tabelle_.field(feld).position(), wert}); }
+  // Adds a row with these values of the fields of every row, in their order.
+  void hinzufuegen(std::initializer_list<dao::Value> werte) {
+    size_t i = 0;
+    for (const dao::Value& wert : werte) werte_[i++].second = wert;
+    tabelle_.addRow(werte_);
+  }
+
+ private:
+  dao::Recordset& tabelle_;
+  std::vector<std::pair<int, dao::Value>> werte_;
+};
+
 class Lauf {
  public:
   Lauf(Austausch& austausch, const Verschmelzung& verschmelzen, const Rueckmeldung& rueckmeldung)
@@ -182,29 +202,20 @@ class Lauf {
 
   static bool hat_Status(const Art& art) { return art.buchstabe != u'S'; }
 
-  // The new rows hold their key, the status and, for names, a blank name; every other field
-  // is empty (a yes/no field false), as a row added through the table's recordset.
+  // The new rows hold their key, the status and, for names, a blank name.
   void anlegen() {
     int fortschritt = 10;
     for (const Art& art : Datensatzarten::alle()) {
       std::vector<qint64> neue;
       for (const qint64 counter : gewaehlte_Counter(art))
         if (a_.Zuordnung.Eintrag(art.fach, counter) == 0) neue.push_back(counter);
-      const std::vector<qint64> schluessel = schluessel_.naechste(Ziel_von(art), neue.size());
-      QString felder = kCounter, werte = u"?"_s;
-      std::vector<dao::Value> zeile{dao::Value()};
-      if (hat_Status(art) && status_neu_ != 0) {
-        felder += u", Status"_s, werte += u", ?"_s;
-        zeile.push_back(Schluesselwert(status_neu_));
-      }
-      if (art.buchstabe == u'N') {
-        felder += u", Namen"_s, werte += u", ?"_s;
-        zeile.push_back(u" "_s);
-      }
-      const QString einfuegen = u"INSERT INTO ["_s + Text(art.tabelle) + u"] ("_s + felder + u") VALUES ("_s + werte + u')';
+      dao::Recordset& tabelle = Ziel_von(art);
+      const std::vector<qint64> schluessel = schluessel_.naechste(tabelle, neue.size());
+      Felder zeile(tabelle, {kCounter});
+      if (hat_Status(art) && status_neu_ != 0) zeile.dazu(kStatus, Schluesselwert(status_neu_));
+      if (art.buchstabe == u'N') zeile.dazu(u"Namen"_s, u" "_s);
       for (size_t i = 0; i < neue.size(); ++i) {
-        zeile[0] = Schluesselwert(schluessel[i]);
-        ziel_.Datenbank.execute(einfuegen, zeile);
+        zeile.hinzufuegen({Schluesselwert(schluessel[i])});
         a_.Zuordnung.setzen(art.fach, neue[i], schluessel[i]);
       }
       r_.Fortschritt(fortschritt += 10);
@@ -370,18 +381,15 @@ class Lauf {
       });
     Schluesselpaare vorhanden;
     vorhanden.lesen(ziel_.Datenbank, u"SELECT Quelle, Ziel FROM Daten_DS WHERE Art = 'E'"_s);
-    dao::Recordset& ziel = ziel_.rsDaten_DS;
+    Felder zeile(ziel_.rsDaten_DS, {u"Quelle"_s, u"Ziel"_s});
+    zeile.dazu(u"Art"_s, u"E"_s);
     for (const qint64 person : gewaehlte_Counter(Art_von(u'D'))) {
       const auto eigene = je_person.find(person);
       if (eigene == je_person.end()) continue;
       for (const size_t z : eigene->second) {
         const qint64 q = Schluessel(u'D', zeilen[z].quelle), zz = Schluessel(u'D', zeilen[z].ziel);
         if (q == 0 || zz == 0 || vorhanden.enthaelt(q, zz) || vorhanden.enthaelt(zz, q)) continue;
-        ziel.addNew();
-        ziel.setValue(u"Art"_s, u"E"_s);
-        ziel.setValue(u"Quelle"_s, Schluesselwert(q));
-        ziel.setValue(u"Ziel"_s, Schluesselwert(zz));
-        ziel.update();
+        zeile.hinzufuegen({Schluesselwert(q), Schluesselwert(zz)});
         vorhanden.merken(q, zz);
       }
     }
@@ -400,7 +408,7 @@ class Lauf {
       });
     Schluesselpaare vorhanden;
     vorhanden.lesen(ziel_.Datenbank, u"SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'd'"_s);
-    dao::Recordset& ziel = ziel_.rsEreignis_DS;
+    Felder zeile(ziel_.rsEreignis_DS, {u"Quelle"_s, u"Ursprung"_s, u"Ziel"_s});
     for (const qint64 person : gewaehlte_Counter(Art_von(u'D'))) {
       const qint64 p = std::abs(a_.Zuordnung.Eintrag(Art_von(u'D').fach, person));
       const auto eigene = je_person.find(person);
@@ -408,11 +416,7 @@ class Lauf {
       for (const size_t z : eigene->second) {
         const qint64 e = Schluessel(u'E', zeilen[z].ziel);
         if (e == 0 || vorhanden.enthaelt(p, e)) continue;
-        ziel.addNew();
-        ziel.setValue(u"Quelle"_s, Schluesselwert(p));
-        ziel.setValue(u"Ursprung"_s, zeilen[z].ursprung);
-        ziel.setValue(u"Ziel"_s, Schluesselwert(e));
-        ziel.update();
+        zeile.hinzufuegen({Schluesselwert(p), zeilen[z].ursprung, Schluesselwert(e)});
         if (gleicher_Text(zeilen[z].ursprung, u"d")) vorhanden.merken(p, e);
       }
     }
@@ -435,6 +439,7 @@ class Lauf {
       const int b = besitzer_von(im_Ziel(z, 2));
       if (b >= 0 && als_Counter(im_Ziel(z, 0), q) && als_Counter(im_Ziel(z, 1), zz)) vorhanden[b].merken(q, zz);
     }
+    Felder zeile(ziel, {u"Quelle"_s, u"Ursprung"_s, u"Ziel"_s});
     for (const qint64 satz : gewaehlte_Counter(art)) {
       const auto eigene = je_satz.find(satz);
       if (eigene == je_satz.end()) continue;
@@ -444,11 +449,7 @@ class Lauf {
           if (besitzer_von(zeilen[z].ursprung) != static_cast<int>(b)) continue;
           const qint64 q = Schluessel(besitzer, zeilen[z].quelle), zz = Schluessel(art.buchstabe, zeilen[z].ziel);
           if (q <= 0 || zz <= 0 || vorhanden[b].enthaelt(q, zz)) continue;
-          ziel.addNew();
-          ziel.setValue(u"Quelle"_s, Schluesselwert(q));
-          ziel.setValue(u"Ursprung"_s, QString(QChar(besitzer)));
-          ziel.setValue(u"Ziel"_s, Schluesselwert(zz));
-          ziel.update();
+          zeile.hinzufuegen({Schluesselwert(q), QString(QChar(besitzer)), Schluesselwert(zz)});
           vorhanden[b].merken(q, zz);
         }
       }
@@ -464,6 +465,7 @@ class Lauf {
     dao::Recordset& ziel = ziel_.rsQuellen_DS;
     Index_setzen(ziel, u"Suchen"_s);
     const Zeilen zeilen(db::aktuelleDatenbank, u"SELECT Quelle, Art_Quelle, Ziel, Art_Ziel, Info FROM Quellen_DS"_s);
+    Felder zeile(ziel, {u"Quelle"_s, u"Art_Quelle"_s, u"Ziel"_s, u"Art_Ziel"_s, u"Info"_s});
     for (size_t z = 0; z < zeilen.size(); ++z) {
       for (const int ende : {0, 2}) {
         qint64 counter = 0;
@@ -476,13 +478,7 @@ class Lauf {
       const dao::Value z_wert = Schluesselwert(zz);
       ziel.seek(u"="_s, {q_wert, zeilen(z, 1), z_wert, zeilen(z, 3)});
       if (!ziel.noMatch()) continue;
-      ziel.addNew();
-      ziel.setValue(u"Quelle"_s, q_wert);
-      ziel.setValue(u"Art_Quelle"_s, zeilen(z, 1));
-      ziel.setValue(u"Ziel"_s, z_wert);
-      ziel.setValue(u"Art_Ziel"_s, zeilen(z, 3));
-      ziel.setValue(u"Info"_s, zeilen(z, 4));
-      ziel.update();
+      zeile.hinzufuegen({q_wert, zeilen(z, 1), z_wert, zeilen(z, 3), zeilen(z, 4)});
     }
   }
 

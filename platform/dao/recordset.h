@@ -92,6 +92,10 @@ class Recordset {
   // made a Value and back.
   bool updateRow(const std::vector<Value>& key, const Recordset& source, const std::vector<FieldWrite>& writes);
 
+  // Table type only (3251 otherwise): adds a row holding the values by field position, as
+  // AddNew, SetValue of each and Update add it, with the same errors; the current row stays.
+  void addRow(const std::vector<std::pair<int, Value>>& values);
+
   void addNew();
   void edit();          // 3021 without a current row
   void update();        // 3020 without AddNew or Edit

@@ -158,6 +158,45 @@ class TableRecordset final : public RecordsetImpl {
     db_->afterWrite();
     return true;
   }
+  void addValues(const std::vector<std::pair<int, Value>>& values) override {
+    requireWritable();
+    discardEdit();
+    std::vector<const Value*> byColumn(columns_.size(), nullptr);
+    for (const auto& [field, value] : values) {
+      if (!writable_[field]) raise(err::FieldNotUpdatable);
+      byColumn[field] = &value;
+    }
+    std::vector<char> given(columns_.size(), 0);
+    for (size_t i = 0; i < byColumn.size(); ++i) given[i] = byColumn[i] != nullptr;
+    Statement& slot = inserts_[given];
+    if (!slot) {
+      QStringList names, params;
+      for (size_t i = 0; i < given.size(); ++i)
+        if (given[i]) names << names_[i], params << u'?' + QString::number(params.size() + 1);
+      slot = prepare(db_->db(), names.isEmpty() ? u"INSERT INTO "_s + table_ + u" DEFAULT VALUES"_s
+                                                : u"INSERT INTO "_s + table_ + u" ("_s + names.join(u", "_s) +
+                                                      u") VALUES ("_s + params.join(u", "_s) + u')');
+    }
+    sqlite3_stmt* s = slot.get();
+    sqlite3_reset(s);
+    // A field not given holds what AddNew puts there (false in a yes/no field, which its
+    // default stores alike, else Null) and is checked as Update checks it.
+    int p = 1;
+    for (size_t i = 0; i < byColumn.size(); ++i) {
+      const FieldMeta& field = *writable_[i];
+      if (!byColumn[i]) {
+        checkWrite(field, meta_->name, field.type == FieldType::Boolean ? Value(false) : Value());
+        continue;
+      }
+      const Value v = coerceToField(field, *byColumn[i]);
+      checkWrite(field, meta_->name, v);
+      bindValue(s, p++, v);
+    }
+    db_->beforeWrite();
+    runOnce(s);
+    db_->afterWrite();
+  }
+
   sqlite3_value* currentCell(int column) override {
     requireCurrentRow();
     return sqlite3_column_value(current_, column + 1);
@@ -292,6 +331,7 @@ class TableRecordset final : public RecordsetImpl {
     after_.clear();
     before_.clear();
     updates_.clear();
+    inserts_.clear();
     for (auto& row : seek_)
       for (Statement& s : row) s = Statement();
     for (Statement& s : rowidSeeks_) s = Statement();
@@ -473,6 +513,7 @@ class TableRecordset final : public RecordsetImpl {
   std::array<std::array<Statement, kMaxSeekKeys + 1>, kSeekComparisons.size()> seek_;
   std::array<Statement, kMaxSeekKeys + 1> rowidSeeks_;  // seek "=" for the rowid alone, by key count
   std::map<std::vector<char>, Statement> updates_;  // by the changed fields
+  std::map<std::vector<char>, Statement> inserts_;  // by the given fields
   sqlite3_stmt* current_ = nullptr;
   Kind kind_ = Kind::Forward;
   Pos pos_ = Pos::None;

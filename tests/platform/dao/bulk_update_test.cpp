@@ -1,6 +1,7 @@
-// The bulk update of a table row from another recordset's row: each field stored exactly as
-// Edit, SetValue with the source's value and Update store it, with the same errors, whether
-// the cell goes into the file as it is or through a Value.
+// The bulk writes of table rows: a row updated from another recordset's row, each field
+// stored exactly as Edit, SetValue with the source's value and Update store it, with the same
+// errors, whether the cell goes into the file as it is or through a Value; and a row added
+// from values as AddNew, SetValue and Update add it.
 #include "platform/dao/database_impl.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/table_def.h"
@@ -114,6 +115,45 @@ TEST_F(Sammelschreiben, GivenValuesMissingRowsAndTheRowAfterwards) {
   quelle.cancelUpdate();
   EXPECT_EQ(rows(db, u"SELECT Counter, L, T FROM Ziel ORDER BY Counter"_s), QStringList({u"1|12|quelle"_s, u"2||geändert"_s}));
   EXPECT_DAO_ERROR(quelle.updateRow({1}, ziel, {}), dao::err::OperationNotSupported);
+}
+
+// Rows added from values: the fields not given as AddNew leaves them, the errors of a value
+// that does not fit, of an empty text where none is allowed and of a key left empty.
+TEST_F(Sammelschreiben, AddsARowAsAddNewAndUpdateAddIt) {
+  const struct {
+    const char* fall;
+    std::vector<std::pair<QString, dao::Value>> werte;
+  } faelle[] = {
+      {"a few fields", {{u"T"_s, u"Müller"_s}, {u"L"_s, u"12"_s}, {u"B"_s, true}, {u"Dt"_s, 45000.5}}},
+      {"only the key", {}},
+      {"a text too long", {{u"T"_s, u"viel zu lang"_s}}},
+      {"an empty text where none is allowed", {{u"T"_s, u""_s}}},
+      {"a number that is none", {{u"Y"_s, u"x"_s}}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    roh(u"DELETE FROM Ziel"_s);
+    dao::Database db = open(u"bulk.mdb"_s);
+    dao::Recordset ziel = db.openRecordset(u"Ziel"_s);
+    const auto hinzufuegen = [&](int counter, bool gesammelt) {
+      return testing_support::errorNumberOf([&] {
+        std::vector<std::pair<int, dao::Value>> werte{{ziel.field(u"Counter"_s).position(), counter}};
+        for (const auto& [feld, wert] : f.werte) werte.push_back({ziel.field(feld).position(), wert});
+        if (gesammelt) return ziel.addRow(werte);
+        ziel.addNew();
+        for (const auto& [feld, wert] : werte) ziel.setValue(feld, wert);
+        ziel.update();
+      });
+    };
+    const int einzeln = hinzufuegen(1, false);
+    EXPECT_EQ(hinzufuegen(2, true), einzeln);
+    ziel.close();
+    db.close();
+    EXPECT_EQ(Zellen(2), Zellen(1));
+  }
+  dao::Database db = open(u"bulk.mdb"_s);
+  dao::Recordset ziel = db.openRecordset(u"Ziel"_s);
+  EXPECT_DAO_ERROR(ziel.addRow({{ziel.field(u"T"_s).position(), u"ohne"_s}}), dao::err::NullInIndex);
 }
 
 }  // namespace
