@@ -126,8 +126,10 @@ class TableRecordset final : public RecordsetImpl {
     requireWritable();
     // A source row in edit reads its pending values.
     const bool cells = source.editMode() == EditMode::None;
-    std::vector<char> changed(columns_.size(), 0);
-    std::vector<const FieldWrite*> byColumn(columns_.size(), nullptr);
+    std::vector<char>& changed = written_;
+    changed.assign(columns_.size(), 0);
+    std::vector<const FieldWrite*>& byColumn = writesByField_;
+    byColumn.assign(columns_.size(), nullptr);
     for (const FieldWrite& w : writes) {
       if (!writable_[w.field]) raise(err::FieldNotUpdatable);
       changed[w.field] = 1;
@@ -161,13 +163,15 @@ class TableRecordset final : public RecordsetImpl {
   void addValues(const std::vector<std::pair<int, Value>>& values) override {
     requireWritable();
     discardEdit();
-    std::vector<const Value*> byColumn(columns_.size(), nullptr);
+    std::vector<const Value*>& byColumn = valuesByField_;
+    byColumn.assign(columns_.size(), nullptr);
+    std::vector<char>& given = written_;
+    given.assign(columns_.size(), 0);
     for (const auto& [field, value] : values) {
       if (!writable_[field]) raise(err::FieldNotUpdatable);
       byColumn[field] = &value;
+      given[field] = 1;
     }
-    std::vector<char> given(columns_.size(), 0);
-    for (size_t i = 0; i < byColumn.size(); ++i) given[i] = byColumn[i] != nullptr;
     Statement& slot = inserts_[given];
     if (!slot) {
       QStringList names, params;
@@ -514,6 +518,10 @@ class TableRecordset final : public RecordsetImpl {
   std::array<Statement, kMaxSeekKeys + 1> rowidSeeks_;  // seek "=" for the rowid alone, by key count
   std::map<std::vector<char>, Statement> updates_;  // by the changed fields
   std::map<std::vector<char>, Statement> inserts_;  // by the given fields
+  // The bulk writes' fields written and what each takes, kept from row to row.
+  std::vector<char> written_;
+  std::vector<const FieldWrite*> writesByField_;
+  std::vector<const Value*> valuesByField_;
   sqlite3_stmt* current_ = nullptr;
   Kind kind_ = Kind::Forward;
   Pos pos_ = Pos::None;
