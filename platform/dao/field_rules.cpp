@@ -114,6 +114,8 @@ bool storesUnchanged(const FieldMeta& field, FieldType sourceType, sqlite3_value
     case SQLITE_INTEGER: {
       const std::int64_t i = sqlite3_value_int64(cell);
       switch (field.type) {
+        case FieldType::Boolean: return i == 0 || i == -1;
+        case FieldType::Date: return i > -9000000000000000 && i < 9000000000000000 && isDayNumberInRange(double(i));
         case FieldType::Byte: return i >= 0 && i <= 255;
         case FieldType::Integer: return i >= -32768 && i <= 32767;
         case FieldType::Long: return i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max();
@@ -122,6 +124,12 @@ bool storesUnchanged(const FieldMeta& field, FieldType sourceType, sqlite3_value
         case FieldType::Double: return i > -9000000000000000 && i < 9000000000000000;
         default: return false;
       }
+    }
+    case SQLITE_FLOAT: {
+      // A whole number is bound as an integer; a fraction stays as it is.
+      const double d = sqlite3_value_double(cell);
+      return (field.type == FieldType::Date || field.type == FieldType::Double) && !isWhole(d) &&
+             (field.type == FieldType::Double || isDayNumberInRange(d)) && std::isfinite(d);
     }
     case SQLITE_TEXT: {
       if (field.type != FieldType::Text && field.type != FieldType::Memo) return false;
