@@ -92,8 +92,11 @@ class Schluesselpaare {
   std::unordered_set<std::pair<qint64, qint64>, Hash> paare_;
 };
 
+// Texts that are the same compare equal in every collation; only others need the host's.
 bool gleicher_Text(const dao::Value& wert, QStringView text) {
-  return !wert.isNull() && dao::collate(wert.toString(), text) == 0;
+  if (wert.isNull()) return false;
+  const QString t = wert.toString();
+  return t == text || dao::collate(t, text) == 0;
 }
 
 // The orders of an index: Null first, numbers by value, texts by the host's collation.
@@ -104,7 +107,8 @@ int Zahlordnung(const dao::Value& a, const dao::Value& b) {
 }
 int Textordnung(const dao::Value& a, const dao::Value& b) {
   if (a.isNull() || b.isNull()) return int(b.isNull()) - int(a.isNull());
-  return dao::collate(a.toString(), b.toString());
+  const QString x = a.toString(), y = b.toString();
+  return x == y ? 0 : dao::collate(x, y);
 }
 
 // The rows a pass adds to a target table: the fields it fills in every row, and fields of
