@@ -21,6 +21,7 @@ class Zeilen {
       for (int s = 0; s < breite_; ++s) werte_.push_back(rs.value(s));
     rs.close();
   }
+  int breite() const { return breite_; }
   std::size_t size() const { return breite_ ? werte_.size() / static_cast<std::size_t>(breite_) : 0; }
   const dao::Value& operator()(std::size_t zeile, int spalte) const {
     return werte_[zeile * static_cast<std::size_t>(breite_) + static_cast<std::size_t>(spalte)];

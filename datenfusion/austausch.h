@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class Freie_Schluessel;
+
 inline constexpr int kDatei_fehlt = 90530;
 
 class Austausch {
@@ -15,6 +17,9 @@ class Austausch {
   Datenbankmodul_50::Hostdatenbank Ziel;
   dao::Recordset Ziel_Ereignisarten;  // the event types of the side database, as the source has them
   Zuordnungstabelle Zuordnung;
+  // The free-key search of the transfer running now, for the records its merges add; none
+  // outside a run.
+  Freie_Schluessel* Schluessel_des_Laufs = nullptr;
 
   // Opens the host database Ordner/Datei as the target, with every step of the host's open
   // (the ".KV" copy, the structure check, the clean-up); the target open before is closed

@@ -11,14 +11,22 @@
 #include "platform/dao/recordset.h"
 
 #include <QString>
+#include <functional>
 #include <map>
+#include <vector>
 
 class Schluesselsuche {
  public:
   // A free key of the table, as the host's search finds it; the current index becomes "Counter".
   qint64 naechster(dao::Recordset& tabelle);
+  // The keys of so many searches, each key taken before the next search, as the creation
+  // of records takes them; the caller adds them all before the table sees another write.
+  // The table is read once, from where the searches stop, instead of once per key.
+  std::vector<qint64> naechste(dao::Recordset& tabelle, size_t anzahl);
 
  private:
+  qint64 suchen(const std::function<bool(qint64)>& vergeben);
+
   // Where the last search stopped: the free multiple of 200 that ended the coarse walk up, the
   // taken key (or 0) that ended the walk back, and the key found. 0: no search yet.
   qint64 grob_ = 0;
@@ -30,6 +38,9 @@ class Schluesselsuche {
 class Freie_Schluessel {
  public:
   qint64 naechster(dao::Recordset& tabelle) { return suchen_[tabelle.name()].naechster(tabelle); }
+  std::vector<qint64> naechste(dao::Recordset& tabelle, size_t anzahl) {
+    return suchen_[tabelle.name()].naechste(tabelle, anzahl);
+  }
 
  private:
   std::map<QString, Schluesselsuche> suchen_;

@@ -7,6 +7,7 @@
 #include "database/spaltenanzeige.h"
 #include "datenfusion/austausch.h"
 #include "datenfusion/ereignis_kurztext.h"
+#include "datenfusion/freie_schluessel.h"
 #include "datenfusion/verschmelzregeln.h"
 #include "platform/values/clock.h"
 #include "platform/values/text_rules.h"
@@ -63,7 +64,9 @@ void fehlerspeichern(Austausch& austausch, controls::RichTextBox& RTFtext, const
   const bool eigene = buchstabe == u'S';
   dao::Recordset stichwoerter = eigene ? austausch.Ziel.Datenbank.openRecordset(u"Stichwort"_s, dao::RecordsetType::Table)
                                        : austausch.Ziel.rsStichwort;
-  const qint64 counter = Datensatz_50::freien_Counter_suchen(stichwoerter);
+  // Inside a transfer the run's search gives the same key without walking up from 0 again.
+  const qint64 counter = austausch.Schluessel_des_Laufs ? austausch.Schluessel_des_Laufs->naechster(stichwoerter)
+                                                        : Datensatz_50::freien_Counter_suchen(stichwoerter);
   const QDateTime jetzt = values::now();
   stichwoerter.addNew();
   stichwoerter.setValue(u"Counter"_s, Schluesselwert(counter));

@@ -58,8 +58,8 @@ struct Verweisfeld {
   char16_t art;
   bool nur_wenn_gesetzt;
 };
-// The link fields that the field passes rewrite in created records, and the parents, which
-// the parents pass also fills where a merged person has none.
+// The link fields that the copy of a created record rewrites, and the parents, which the
+// parents pass also fills where a merged person has none.
 std::span<const Verweisfeld> Verweisfelder();
 std::span<const Verweisfeld> Elternfelder();
 

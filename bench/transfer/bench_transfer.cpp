@@ -1,22 +1,27 @@
 // The transfer of the host kit's large source, every record chosen, into an empty target made
-// from the template and into the kit's full target of 10,000 other persons. Compared with a
-// bulk copy of the same rows by prepared SQLite statements in one transaction on connections
-// of their own opened the engine layer's way: each chosen row read once and inserted once with
-// its new key and its links already rewritten through maps in memory, and each link row that
-// the transfer writes inserted once.
-// Prints "ratio transfer", "ratio transfer_full_target" and "time transfer_10000".
+// from the template and into the kit's full target of 10,000 other persons, each timed from
+// the press of "517 &Starten" on page 4 to the end of the run (offscreen, every message box
+// answered at once, no backup). Compared with a bulk copy of the same rows by prepared
+// SQLite statements in one transaction on connections of their own opened the engine layer's
+// way: each chosen row read once and inserted once with its new key and its links already
+// rewritten through maps in memory, and each link row that the transfer writes inserted once.
+// Last, the same into the full target with 1,000 persons merged into differing partners,
+// their memos rich text.
+// Prints "ratio transfer", "ratio transfer_full_target", "time transfer_10000" and
+// "time transfer_merge_1000".
 #include "bench/support/median_reporter.h"
 #include "bench/support/window_bench.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/auswahl.h"
-#include "datenfusion/uebertragung.h"
 #include "hostkit/installation.h"
 #include "hostkit/large_source.h"
 #include "platform/dao/database_impl.h"
 #include "platform/dao/engine.h"
+#include "platform/forms/dialogs.h"
 #include "platform/system/folders.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
+#include "runtime/sprachemodul.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +30,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -36,6 +42,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPersonen = 10000;
+constexpr int kVerschmolzen = 1000;
 
 // The tables in the transfer's order with their kind letters, and the link fields it rewrites.
 const std::pair<const char*, char> kTabellen[] = {{"Daten", 'D'},    {"Ereignis", 'E'}, {"Namen", 'N'},
@@ -174,11 +181,36 @@ class Roh {
   sqlite3* z_ = nullptr;
 };
 
+// The dialog seam of the runs: every message box answered at once, the backup offer with No.
+class Sofort : public forms::Dialogs {
+ public:
+  QStringList meldungen;
+
+  forms::MessageBoxAnswer messageBox(const forms::MessageBoxRequest& request) override {
+    meldungen << request.prompt;
+    return {request.buttons == forms::MsgButtons::YesNo ? forms::kNo : forms::kOK, request.checkBoxState};
+  }
+  forms::FileDialogAnswer fileDialog(const forms::FileDialogRequest& r) override { return unerwartet<forms::FileDialogAnswer>(r.title); }
+  std::optional<QString> folderDialog(const forms::FolderDialogRequest& r) override { return unerwartet<std::optional<QString>>(r.title); }
+  std::optional<QString> inputBox(const forms::InputBoxRequest& r) override { return unerwartet<std::optional<QString>>(r.prompt); }
+  std::optional<forms::FontChoice> fontDialog(const forms::FontDialogRequest& r) override {
+    return unerwartet<std::optional<forms::FontChoice>>(r.title);
+  }
+  std::optional<QColor> colorDialog(const forms::ColorDialogRequest& r) override { return unerwartet<std::optional<QColor>>(r.title); }
+
+ private:
+  template <class T>
+  static T unerwartet(const QString& text) {
+    throw std::runtime_error("unexpected dialog: " + text.toStdString());
+  }
+};
+
 struct Fixture {
   QTemporaryDir dir;
   hostkit::HostFolders kit;
   QString quelle;
   Auswahl* form = nullptr;
+  Sofort dialoge;
 };
 Fixture* fixture = nullptr;
 
@@ -189,30 +221,60 @@ QString frisches_Ziel(const QString& muster) {
   return ziel;
 }
 
-qint64 Personen(const QString& datei) {
+QString leeres_Ziel() { return fixture->kit.daten + u"/Leer.KV5"_s; }
+QString volles_Ziel() { return fixture->kit.daten + u"/Voll.KV5"_s; }
+QString volles_Ziel_mit_Texten() { return fixture->kit.daten + u"/VollTexte.KV5"_s; }
+
+qint64 Zeilen(const QString& datei, const QString& tabelle) {
   dao::Database db = dao::engine().defaultWorkspace().openDatabase(datei);
-  dao::Recordset rs = db.openRecordset(u"SELECT Count(*) FROM Daten"_s);
+  dao::Recordset rs = db.openRecordset(u"SELECT Count(*) FROM "_s + tabelle);
   const qint64 n = rs.value(0).toLongLong();
   rs.close();
   db.close();
   return n;
 }
 
-void transfer(benchmark::State& state, const QString& muster) {
-  Austausch& austausch = fixture->form->austausch;
-  const Uebertragung::Rueckmeldung still{[](int) {}, [] {}, [](int) {}};
+// "517 &Starten" pressed on page 4 with a fresh target from the pattern and the merge choices
+// the caller makes; the run must end with its message of success.
+void transfer(benchmark::State& state, const QString& muster, const std::function<void(Zuordnungstabelle&)>& waehlen = {}) {
+  Auswahl& form = *fixture->form;
+  Austausch& austausch = form.austausch;
   for (auto _ : state) {
     state.PauseTiming();
+    form.sevWizard->setCurrentPage(1);
     austausch.Ziel_schliessen();
     QString ordner = fixture->kit.daten, datei = QFileInfo(frisches_Ziel(muster)).fileName();
     austausch.Ziel_oeffnen(ordner, datei);
     austausch.Zuordnung.leeren();
+    if (waehlen) waehlen(austausch.Zuordnung);
+    form.sevWizard->setCurrentPage(4);  // the summary the press works from
+    fixture->dialoge.meldungen.clear();
     state.ResumeTiming();
-    Uebertragung::uebertragen(austausch, {}, {}, still);
+    form.sevWizard->FinishClick();
+    state.PauseTiming();
+    if (fixture->dialoge.meldungen.value(fixture->dialoge.meldungen.size() - 1) != Sprachemodul::Text_holen(9733))
+      throw std::runtime_error("the transfer failed: " + fixture->dialoge.meldungen.join(u" / "_s).toStdString());
+    state.ResumeTiming();
   }
   austausch.Ziel_schliessen();
-  if (Personen(fixture->kit.daten + u"/Ziel.KV5"_s) != Personen(muster) + kPersonen)
+  const QString ziel = fixture->kit.daten + u"/Ziel.KV5"_s;
+  if (Zeilen(ziel, u"Daten"_s) != Zeilen(muster, u"Daten"_s) + kPersonen - (waehlen ? kVerschmolzen : 0))
     throw std::runtime_error("the transfer did not carry every person");
+  // Every merge into a differing partner leaves its conflict keyword.
+  if (waehlen && Zeilen(ziel, u"Stichwort"_s) < Zeilen(muster, u"Stichwort"_s) + kVerschmolzen)
+    throw std::runtime_error("the merges left no conflict keywords");
+}
+
+// The first persons of the source merged into the full target's persons of the same keys,
+// who bear other names and dates; both sides' memos rich text.
+void Verschmelzungen_vorbereiten() {
+  const QString text = uR"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 Aus der Kirchenchronik, \b Eintrag )"_s;
+  const std::vector<dao::Value> werte{text, uR"(\b0 .\par})"_s, kVerschmolzen};
+  const QString sql = u"UPDATE Daten SET Memo = ? & Counter & ? WHERE Counter <= ?"_s;
+  Datenbankmodul_50::aktuelleDatenbank.execute(sql, werte);
+  dao::Database ziel = dao::engine().defaultWorkspace().openDatabase(volles_Ziel_mit_Texten());
+  ziel.execute(sql, werte);
+  ziel.close();
 }
 
 void raw(benchmark::State& state, const QString& muster) {
@@ -224,12 +286,10 @@ void raw(benchmark::State& state, const QString& muster) {
     state.ResumeTiming();
     roh.kopieren();
   }
-  if (Personen(fixture->kit.daten + u"/Ziel.KV5"_s) != Personen(muster) + kPersonen)
+  if (Zeilen(fixture->kit.daten + u"/Ziel.KV5"_s, u"Daten"_s) != Zeilen(muster, u"Daten"_s) + kPersonen)
     throw std::runtime_error("the bulk copy did not carry every person");
 }
 
-QString leeres_Ziel() { return fixture->kit.daten + u"/Leer.KV5"_s; }
-QString volles_Ziel() { return fixture->kit.daten + u"/Voll.KV5"_s; }
 
 void setUp(Fixture& f) {
   f.kit = hostkit::writeHostInstallation(f.dir.filePath(u"Host"_s));
@@ -238,6 +298,8 @@ void setUp(Fixture& f) {
   hostkit::writeLargeSource(f.quelle, {kPersonen, true});
   dao::engine().copyDatabase(f.kit.programm + u"/KV.MDB"_s, leeres_Ziel());
   hostkit::writeFullTarget(volles_Ziel());
+  dao::engine().copyDatabase(volles_Ziel(), volles_Ziel_mit_Texten());
+  forms::setDialogs(&f.dialoge);
   os::iniWrite(f.kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, f.quelle);
   Add_in_50::Main<Auswahl>(Add_in_50::Programm::Datenfusion);
   f.form = forms::loadedForm<Auswahl>();
@@ -269,6 +331,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raw_transfer_full_target", [](benchmark::State& s) { raw(s, volles_Ziel()); })
         ->Unit(benchmark::kMillisecond)->Iterations(1);
   }
+  for (int round = 0; round < kRounds; ++round)
+    benchmark::RegisterBenchmark("transfer_merge", [](benchmark::State& s) {
+      static const bool vorbereitet = (Verschmelzungen_vorbereiten(), true);
+      (void)vorbereitet;
+      transfer(s, volles_Ziel_mit_Texten(), [](Zuordnungstabelle& karte) {
+        for (int person = 1; person <= kVerschmolzen; ++person) karte.setzen(1, person, -person);
+      });
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
   benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
   try {
@@ -282,5 +352,6 @@ int main(int argc, char** argv) {
   std::printf("ratio transfer: %.2f\n", reporter.ratio("transfer", "raw_transfer"));
   std::printf("ratio transfer_full_target: %.2f\n", reporter.ratio("transfer_full_target", "raw_transfer_full_target"));
   std::printf("time transfer_%d: %.2f\n", kPersonen, reporter.median("transfer"));
+  std::printf("time transfer_merge_%d: %.2f\n", kVerschmolzen, reporter.median("transfer_merge"));
   return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The themed progress bar ("sevProgress"): a value between Min and Max. A value outside the
 // range is taken as the nearer end; so is the value when the range moves past it. Every change
-// of the value raises Change(value), also one that a change of the range causes. Refresh
-// repaints the bar at once, for code that does not return to the event loop meanwhile.
+// of the value raises Change(value), also one that a change of the range causes. A new value
+// is drawn at the next paint, never at once; Refresh repaints the bar at once, for code that
+// does not return to the event loop meanwhile.
 
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"

@@ -201,6 +201,12 @@ class Dynaset final : public RecordsetImpl {
     start();
   }
 
+  sqlite3_value* currentCell(int column) override {
+    requireCurrentRow();
+    if (!streaming_ || !columns_[column].typed) return nullptr;
+    return sqlite3_column_value(statement_.get(), column + (query_->hasRowid ? 1 : 0));
+  }
+
   void deleteRecord() override {
     requireWritable();
     discardEdit();

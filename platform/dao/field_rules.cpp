@@ -107,6 +107,41 @@ void checkWrite(const FieldMeta& field, const QString& table, const Value& value
   if (field.required && value.isNull()) raise(err::NullInIndex);
 }
 
+bool storesUnchanged(const FieldMeta& field, FieldType sourceType, sqlite3_value* cell) {
+  if (sourceType != field.type) return false;
+  switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: return field.type != FieldType::Boolean && !field.required;
+    case SQLITE_INTEGER: {
+      const std::int64_t i = sqlite3_value_int64(cell);
+      switch (field.type) {
+        case FieldType::Boolean: return i == 0 || i == -1;
+        case FieldType::Date: return i > -9000000000000000 && i < 9000000000000000 && isDayNumberInRange(double(i));
+        case FieldType::Byte: return i >= 0 && i <= 255;
+        case FieldType::Integer: return i >= -32768 && i <= 32767;
+        case FieldType::Long: return i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max();
+        // Exact through the ten-thousandths a currency keeps.
+        case FieldType::Currency: return i >= -900000000000 && i <= 900000000000;
+        case FieldType::Double: return i > -9000000000000000 && i < 9000000000000000;
+        default: return false;
+      }
+    }
+    case SQLITE_FLOAT: {
+      // A whole number is bound as an integer; a fraction stays as it is.
+      const double d = sqlite3_value_double(cell);
+      return (field.type == FieldType::Date || field.type == FieldType::Double) && !isWhole(d) &&
+             (field.type == FieldType::Double || isDayNumberInRange(d)) && std::isfinite(d);
+    }
+    case SQLITE_TEXT: {
+      if (field.type != FieldType::Text && field.type != FieldType::Memo) return false;
+      const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_value_text(cell)), sqlite3_value_bytes(cell));
+      // Never longer in UTF-16 than in UTF-8; a longer one is measured on the slow path.
+      if (field.type == FieldType::Text && text.size() > field.size) return false;
+      return (field.allowZeroLength || !text.isEmpty()) && text.isValidUtf8();
+    }
+    default: return false;
+  }
+}
+
 void bindValue(sqlite3_stmt* s, int index, const Value& value) {
   switch (value.type()) {
     case Value::Type::Null: sqlite3_bind_null(s, index); return;

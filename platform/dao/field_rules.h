@@ -18,6 +18,11 @@ Value coerceToField(const FieldMeta& field, const Value& value);
 // AllowZeroLength, 3058 for Null in a field of the primary index.
 void checkWrite(const FieldMeta& field, const QString& table, const Value& value);
 
+// Whether a cell read in the source type goes into the field exactly as SQLite holds it:
+// reading it into a Value, converting, checking and binding that would store the same
+// cell and raise nothing. False wherever that takes more than a look at the cell.
+bool storesUnchanged(const FieldMeta& field, FieldType sourceType, sqlite3_value* cell);
+
 void bindValue(sqlite3_stmt* s, int index, const Value& value);
 void resultValue(sqlite3_context* ctx, const Value& value);
 

@@ -120,6 +120,10 @@ void RecordsetImpl::setIndex(const QString&) { raise(err::OperationNotSupported)
 void RecordsetImpl::seek(const QString&, const std::vector<Value>&) { raise(err::OperationNotSupported); }
 void RecordsetImpl::find(Find, const QString&) { raise(err::OperationNotSupported); }
 void RecordsetImpl::requery() { raise(err::OperationNotSupported); }
+void RecordsetImpl::addValues(const std::vector<std::pair<int, Value>>&) { raise(err::OperationNotSupported); }
+bool RecordsetImpl::updateFrom(const std::vector<Value>&, RecordsetImpl&, const std::vector<FieldWrite>&) {
+  raise(err::OperationNotSupported);
+}
 
 // Handles.
 
@@ -188,6 +192,20 @@ void Recordset::findFirst(const QString& criteria) { live().find(RecordsetImpl::
 void Recordset::findLast(const QString& criteria) { live().find(RecordsetImpl::Find::Last, criteria); }
 void Recordset::findNext(const QString& criteria) { live().find(RecordsetImpl::Find::Next, criteria); }
 void Recordset::findPrevious(const QString& criteria) { live().find(RecordsetImpl::Find::Previous, criteria); }
+bool Recordset::updateRow(const std::vector<Value>& key, const Recordset& source, const std::vector<FieldWrite>& writes) {
+  RecordsetImpl& rs = live();
+  RecordsetImpl& from = source.live();
+  for (const FieldWrite& w : writes) {
+    checkedPosition(rs, w.field);
+    if (w.sourceField >= 0) checkedPosition(from, w.sourceField);
+  }
+  return rs.updateFrom(key, from, writes);
+}
+void Recordset::addRow(const std::vector<std::pair<int, Value>>& values) {
+  RecordsetImpl& rs = live();
+  for (const auto& [field, value] : values) checkedPosition(rs, field);
+  rs.addValues(values);
+}
 void Recordset::addNew() { live().addNew(); }
 void Recordset::edit() { live().edit(); }
 void Recordset::update() { live().update(); }

@@ -27,6 +27,13 @@ namespace dao {
 class Database;
 class RecordsetImpl;
 
+// A field that a bulk update writes: the source's current value of a field, or a value.
+struct FieldWrite {
+  int field = -1;        // in the written recordset
+  int sourceField = -1;  // in the source recordset; -1 takes `value`
+  Value value;
+};
+
 enum class RecordsetType { Default = 0, Table = 1, Dynaset = 2, Snapshot = 4 };
 enum class EditMode { None = 0, Editing = 1, Adding = 2 };
 
@@ -76,6 +83,18 @@ class Recordset {
   void findLast(const QString& criteria);
   void findNext(const QString& criteria);
   void findPrevious(const QString& criteria);
+
+  // Table type only (3251 otherwise): the row that seek "=" finds for the key takes the
+  // writes, each exactly as Edit, SetValue with that value and Update would store it, with
+  // the same errors; every other field keeps its value. False, and nothing written, when no
+  // row has the key; the written row is current afterwards. For copying many rows: a
+  // source value that its field would store unchanged goes into the file without being
+  // made a Value and back.
+  bool updateRow(const std::vector<Value>& key, const Recordset& source, const std::vector<FieldWrite>& writes);
+
+  // Table type only (3251 otherwise): adds a row holding the values by field position, as
+  // AddNew, SetValue of each and Update add it, with the same errors; the current row stays.
+  void addRow(const std::vector<std::pair<int, Value>>& values);
 
   void addNew();
   void edit();          // 3021 without a current row

@@ -50,6 +50,11 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   enum class Find { First, Last, Next, Previous };
   virtual void find(Find direction, const QString& criteria);
   virtual void requery();
+  virtual void addValues(const std::vector<std::pair<int, Value>>& values);
+  virtual bool updateFrom(const std::vector<Value>& key, RecordsetImpl& source, const std::vector<FieldWrite>& writes);
+  // The current row's cell of a column as SQLite holds it, with the column's type; null
+  // where the row is not read straight from a statement (a stored or edited row).
+  virtual sqlite3_value* currentCell(int) { return nullptr; }
   // Lets go of a stepping statement before a write through the database.
   virtual void detach() {}
   // After a change of the schema: the rules of the written fields (AllowZeroLength, a

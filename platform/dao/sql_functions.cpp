@@ -41,12 +41,18 @@ void storeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   field.size = sqlite3_value_int(argv[2]);
   field.allowZeroLength = sqlite3_value_int(argv[3]) != 0;
   field.required = sqlite3_value_int(argv[4]) != 0;
-  const QString name = text(argv[5]);
   try {
     const Value v = coerceToField(field, readUntyped(argv[0]));
-    const qsizetype dot = name.indexOf(u'.');
-    field.name = name.mid(dot + 1);
-    checkWrite(field, name.left(dot), v);
+    try {
+      checkWrite(field, QString(), v);
+    } catch (const Error&) {
+      // Only the message needs the names; a value stored in every row of a statement
+      // should not cost them.
+      const QString name = text(argv[5]);
+      const qsizetype dot = name.indexOf(u'.');
+      field.name = name.mid(dot + 1);
+      checkWrite(field, name.left(dot), v);
+    }
     resultValue(ctx, v);
   } catch (const Error& e) {
     const QByteArray message = functionErrorMessage(e.number(), e.description());

@@ -6,8 +6,10 @@
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,36 +80,19 @@ class TableRecordset final : public RecordsetImpl {
     before_.clear();
     for (auto& row : seek_)
       for (Statement& s : row) s = Statement();
+    for (Statement& s : rowidSeeks_) s = Statement();
   }
 
   void seek(const QString& comparison, const std::vector<Value>& keys) override {
-    discardEdit();
-    if (!index_) raise(err::IndexNotCurrent);
-    const auto* op = std::find(kSeekComparisons.begin(), kSeekComparisons.end(), QStringView(comparison).trimmed());
-    const int n = static_cast<int>(keys.size());
-    if (op == kSeekComparisons.end() || n < 1 || n > kMaxSeekKeys || n > index_->fields.size()) raise(err::InvalidArgument);
-    resetCurrent();
-    pos_ = Pos::None;
-    bof_ = eof_ = false;
-    noMatch_ = true;
-    // A key that cannot be converted to its field's type matches no row.
-    std::vector<Value> converted;
-    for (int i = 0; i < n; ++i) {
-      if (keys[i].isNull()) return;
-      try {
-        converted.push_back(coerceToField(meta_->fields[index_->fieldPositions[i]], keys[i]));
-      } catch (const Error&) {
-        return;
-      }
-    }
-    const int which = static_cast<int>(op - kSeekComparisons.begin());
+    int which = 0;
+    const std::optional<std::vector<Value>> converted = seekKeys(comparison, keys, which);
+    if (!converted) return;
+    const int n = static_cast<int>(converted->size());
     Statement& slot = seek_[which][n];
     if (!slot) {
       QString where;
       if (which == 0) {
-        QStringList parts;
-        for (int i = 0; i < n; ++i) parts << keyName(i) + u" = ?"_s + QString::number(i + 1);
-        where = parts.join(u" AND "_s);
+        where = equalKeys(n);
       } else {
         QStringList left, right;
         for (int i = 0; i < n; ++i) left << keyName(i), right << u'?' + QString::number(i + 1);
@@ -117,8 +102,108 @@ class TableRecordset final : public RecordsetImpl {
     }
     sqlite3_stmt* s = slot.get();
     sqlite3_reset(s);
-    for (int i = 0; i < n; ++i) bindValue(s, i + 1, converted[i]);
+    for (int i = 0; i < n; ++i) bindValue(s, i + 1, (*converted)[i]);
     if (enter(s, Kind::Point)) noMatch_ = false;
+  }
+
+  bool updateFrom(const std::vector<Value>& key, RecordsetImpl& source, const std::vector<FieldWrite>& writes) override {
+    // The row a seek "=" finds, by its rowid alone: the index answers without the row.
+    int which = 0;
+    const std::optional<std::vector<Value>> converted = seekKeys(u"="_s, key, which);
+    if (!converted) return false;
+    const int n = static_cast<int>(converted->size());
+    Statement& slot = rowidSeeks_[n];
+    if (!slot) slot = prepare(db_->db(), u"SELECT rowid FROM "_s + table_ + u" WHERE "_s + equalKeys(n) + u" ORDER BY "_s + order(false) + u" LIMIT 1"_s);
+    sqlite3_stmt* found = slot.get();
+    sqlite3_reset(found);
+    for (int i = 0; i < n; ++i) bindValue(found, i + 1, (*converted)[i]);
+    const bool match = step(db_->db(), found);
+    const qint64 rowid = match ? sqlite3_column_int64(found, 0) : 0;
+    sqlite3_reset(found);
+    if (!match) return false;
+    noMatch_ = false;
+    stayOnWrittenRow(rowid, nullptr);
+    requireWritable();
+    // A source row in edit reads its pending values.
+    const bool cells = source.editMode() == EditMode::None;
+    std::vector<char>& changed = written_;
+    changed.assign(columns_.size(), 0);
+    std::vector<const FieldWrite*>& byColumn = writesByField_;
+    byColumn.assign(columns_.size(), nullptr);
+    for (const FieldWrite& w : writes) {
+      if (!writable_[w.field]) raise(err::FieldNotUpdatable);
+      changed[w.field] = 1;
+      byColumn[w.field] = &w;
+    }
+    if (writes.empty()) return true;
+    sqlite3_stmt* s = updateStatement(changed);
+    // Everything is bound, and every error raised, before the write lets go of statements.
+    int p = 1;
+    for (size_t i = 0; i < byColumn.size(); ++i) {
+      const FieldWrite* w = byColumn[i];
+      if (!w) continue;
+      const FieldMeta& field = *writable_[i];
+      if (w->sourceField >= 0) {
+        sqlite3_value* cell = cells ? source.currentCell(w->sourceField) : nullptr;
+        if (cell && storesUnchanged(field, source.columns()[w->sourceField].type, cell)) {
+          sqlite3_bind_value(s, p++, cell);
+          continue;
+        }
+      }
+      const Value v = coerceToField(field, w->sourceField >= 0 ? source.value(w->sourceField) : w->value);
+      checkWrite(field, meta_->name, v);
+      bindValue(s, p++, v);
+    }
+    sqlite3_bind_int64(s, p, rowid);
+    db_->beforeWrite();
+    runOnce(s);
+    db_->afterWrite();
+    return true;
+  }
+  void addValues(const std::vector<std::pair<int, Value>>& values) override {
+    requireWritable();
+    discardEdit();
+    std::vector<const Value*>& byColumn = valuesByField_;
+    byColumn.assign(columns_.size(), nullptr);
+    std::vector<char>& given = written_;
+    given.assign(columns_.size(), 0);
+    for (const auto& [field, value] : values) {
+      if (!writable_[field]) raise(err::FieldNotUpdatable);
+      byColumn[field] = &value;
+      given[field] = 1;
+    }
+    Statement& slot = inserts_[given];
+    if (!slot) {
+      QStringList names, params;
+      for (size_t i = 0; i < given.size(); ++i)
+        if (given[i]) names << names_[i], params << u'?' + QString::number(params.size() + 1);
+      slot = prepare(db_->db(), names.isEmpty() ? u"INSERT INTO "_s + table_ + u" DEFAULT VALUES"_s
+                                                : u"INSERT INTO "_s + table_ + u" ("_s + names.join(u", "_s) +
+                                                      u") VALUES ("_s + params.join(u", "_s) + u')');
+    }
+    sqlite3_stmt* s = slot.get();
+    sqlite3_reset(s);
+    // A field not given holds what AddNew puts there (false in a yes/no field, which its
+    // default stores alike, else Null) and is checked as Update checks it.
+    int p = 1;
+    for (size_t i = 0; i < byColumn.size(); ++i) {
+      const FieldMeta& field = *writable_[i];
+      if (!byColumn[i]) {
+        checkWrite(field, meta_->name, field.type == FieldType::Boolean ? Value(false) : Value());
+        continue;
+      }
+      const Value v = coerceToField(field, *byColumn[i]);
+      checkWrite(field, meta_->name, v);
+      bindValue(s, p++, v);
+    }
+    db_->beforeWrite();
+    runOnce(s);
+    db_->afterWrite();
+  }
+
+  sqlite3_value* currentCell(int column) override {
+    requireCurrentRow();
+    return sqlite3_column_value(current_, column + 1);
   }
 
   void deleteRecord() override {
@@ -172,31 +257,76 @@ class TableRecordset final : public RecordsetImpl {
   }
 
   void updateRow(const std::vector<Value>& values, const std::vector<char>& changed) override {
-    QString mask;
-    QStringList sets;
-    for (size_t i = 0; i < changed.size(); ++i) {
-      mask += changed[i] ? u'1' : u'0';
-      if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
-    }
-    if (sets.isEmpty()) return;
+    if (std::find(changed.begin(), changed.end(), 1) == changed.end()) return;
     const qint64 rowid = current_ ? sqlite3_column_int64(current_, 0) : savedRowid_;
     db_->beforeWrite();
-    Statement& slot = updates_[mask];
-    if (!slot) slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
-    sqlite3_stmt* s = slot.get();
+    sqlite3_stmt* s = updateStatement(changed);
     int p = 1;
     for (size_t i = 0; i < changed.size(); ++i)
       if (changed[i]) bindValue(s, p++, values[i]);
     sqlite3_bind_int64(s, p, rowid);
     runOnce(s);
     db_->afterWrite();
-    // The edited row stays current, at the place its new key gives it.
+    stayOnWrittenRow(rowid, &values);
+  }
+
+  // The written row stays current, at the place its new key gives it; without the row's
+  // values its place is found again from its rowid.
+  void stayOnWrittenRow(qint64 rowid, const std::vector<Value>* values) {
     resetCurrent();
     pos_ = Pos::Row;
     savedRowid_ = rowid;
     savedKey_.clear();
-    for (int f : keyFields()) savedKey_.push_back(values[f]);
-    keyValid_ = true;
+    if (values)
+      for (int f : keyFields()) savedKey_.push_back((*values)[f]);
+    keyValid_ = values != nullptr;
+  }
+
+  // The seek's keys converted to the fields of the current index, the recordset left without
+  // a current row as by a seek that finds nothing; none when a key cannot be converted,
+  // which matches no row.
+  std::optional<std::vector<Value>> seekKeys(const QString& comparison, const std::vector<Value>& keys, int& which) {
+    discardEdit();
+    if (!index_) raise(err::IndexNotCurrent);
+    const auto* op = std::find(kSeekComparisons.begin(), kSeekComparisons.end(), QStringView(comparison).trimmed());
+    const int n = static_cast<int>(keys.size());
+    if (op == kSeekComparisons.end() || n < 1 || n > kMaxSeekKeys || n > index_->fields.size()) raise(err::InvalidArgument);
+    resetCurrent();
+    pos_ = Pos::None;
+    bof_ = eof_ = false;
+    noMatch_ = true;
+    which = static_cast<int>(op - kSeekComparisons.begin());
+    std::vector<Value> converted;
+    for (int i = 0; i < n; ++i) {
+      if (keys[i].isNull()) return std::nullopt;
+      try {
+        converted.push_back(coerceToField(meta_->fields[index_->fieldPositions[i]], keys[i]));
+      } catch (const Error&) {
+        return std::nullopt;
+      }
+    }
+    return converted;
+  }
+
+  QString equalKeys(int n) const {
+    QStringList parts;
+    for (int i = 0; i < n; ++i) parts << keyName(i) + u" = ?"_s + QString::number(i + 1);
+    return parts.join(u" AND "_s);
+  }
+
+  // The statement of each set of changed fields is built once: rows copied field by field
+  // are written many times over with the same set. The changed fields' values are bound in
+  // field order, the rowid last.
+  sqlite3_stmt* updateStatement(const std::vector<char>& changed) {
+    Statement& slot = updates_[changed];
+    if (!slot) {
+      QStringList sets;
+      for (size_t i = 0; i < changed.size(); ++i)
+        if (changed[i]) sets << names_[i] + u" = ?"_s + QString::number(sets.size() + 1);
+      slot = prepare(db_->db(), u"UPDATE "_s + table_ + u" SET "_s + sets.join(u", "_s) + u" WHERE rowid = ?"_s + QString::number(sets.size() + 1));
+    }
+    sqlite3_reset(slot.get());
+    return slot.get();
   }
 
   void releaseStatements() override {
@@ -205,8 +335,10 @@ class TableRecordset final : public RecordsetImpl {
     after_.clear();
     before_.clear();
     updates_.clear();
+    inserts_.clear();
     for (auto& row : seek_)
       for (Statement& s : row) s = Statement();
+    for (Statement& s : rowidSeeks_) s = Statement();
   }
 
  private:
@@ -383,7 +515,13 @@ class TableRecordset final : public RecordsetImpl {
   Statement first_, last_, byRowid_, countStatement_, insert_, delete_;
   std::map<unsigned, Statement> after_, before_;
   std::array<std::array<Statement, kMaxSeekKeys + 1>, kSeekComparisons.size()> seek_;
-  std::map<QString, Statement> updates_;
+  std::array<Statement, kMaxSeekKeys + 1> rowidSeeks_;  // seek "=" for the rowid alone, by key count
+  std::map<std::vector<char>, Statement> updates_;  // by the changed fields
+  std::map<std::vector<char>, Statement> inserts_;  // by the given fields
+  // The bulk writes' fields written and what each takes, kept from row to row.
+  std::vector<char> written_;
+  std::vector<const FieldWrite*> writesByField_;
+  std::vector<const Value*> valuesByField_;
   sqlite3_stmt* current_ = nullptr;
   Kind kind_ = Kind::Forward;
   Pos pos_ = Pos::None;

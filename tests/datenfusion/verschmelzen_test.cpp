@@ -582,6 +582,36 @@ TEST_F(Konfliktstichwort, TwoMergesIntoOneRecordGiveTwoKeywords) {
   EXPECT_EQ(verweise, QStringList({u"5O1"_s, u"5O2"_s}));
 }
 
+// Inside a transfer the keywords take their keys from the run's remembering search. A key
+// removed in the middle of the run (which the transfer's lock rules out) tells the searches
+// apart: the host's search would take it again, the run's goes on above its last stop.
+TEST_F(Konfliktstichwort, TheKeywordsOfARunTakeTheRunsKeys) {
+  for (const QString& tabelle : {u"Daten"_s, u"Ort"_s})
+    db::aktuelleDatenbank.execute(u"UPDATE "_s + tabelle + u" SET Druck = False"_s);
+  for (int k = 1; k <= 5; ++k) z(u"Stichwort"_s, {{u"Counter"_s, k}, {u"Stichwort"_s, u"Alt"_s}});
+  for (int p = 1; p <= 2; ++p) {
+    q(u"Daten"_s, {{u"Counter"_s, p}, {u"Druck"_s, true}, {u"SURN"_s, u"Mueller"_s}});
+    z(u"Daten"_s, {{u"Counter"_s, 10 + p}, {u"SURN"_s, u"Müller"_s}});
+    austausch.Zuordnung.setzen(1, p, -(10 + p));
+  }
+  bool im_Lauf = false;
+  Uebertragung::uebertragen(
+      austausch, {},
+      [&](int, const dao::Recordset& quelle, dao::Recordset& ziel) {
+        im_Lauf = austausch.Schluessel_des_Laufs != nullptr;
+        if (quelle.value(u"Counter"_s).toInt() == 2) Z().execute(u"DELETE FROM Stichwort WHERE Counter = 3"_s);
+        Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
+                                      Verschmelzen::zusammenfuehren(austausch, kaesten(), u'D', quelle, ziel), ziel, u'D');
+      },
+      {[](int) {}, [] {}, [](int) {}});
+  EXPECT_TRUE(im_Lauf);
+  EXPECT_EQ(austausch.Schluessel_des_Laufs, nullptr);
+  dao::Recordset rs = Z().openRecordset(u"SELECT Quelle, Ziel FROM Stichwort_DS ORDER BY Ziel"_s);
+  QStringList verweise;
+  for (; !rs.eof(); rs.moveNext()) verweise << rs.value(0).toString() + u'>' + rs.value(1).toString();
+  EXPECT_EQ(verweise, QStringList({u"11>6"_s, u"12>7"_s}));
+}
+
 // The transfer with the real merges: a failing write after some merges leaves no merged value
 // and no keyword behind.
 TEST_F(Konfliktstichwort, AFailedTransferLeavesNeitherMergedValuesNorKeywords) {

@@ -198,6 +198,34 @@ TEST_F(ShownForm, CheckAndOptionRaiseClickForEachChangeOfValue) {
   QToolTip::hideText();
 }
 
+// The paints a widget gets.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// A value set row by row is drawn at the next paint; only Refresh paints at once.
+TEST_F(ShownForm, AProgressBarDrawsANewValueAtTheNextPaint) {
+  controls::ThemedProgressBar bar(form, u"Fortschritt"_s, 1);
+  bar.Move(0, 0, 3000, 300);
+  bar.setVisible(true);
+  bar.setMax(50);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  bar.widget()->installEventFilter(&counter);
+  for (int value = 1; value <= 50; ++value) bar.setValue(value);
+  EXPECT_EQ(counter.paints, 0);
+  bar.Refresh();
+  EXPECT_EQ(counter.paints, 1);
+  bar.setValue(10);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 2);
+}
+
 TEST_F(ShownForm, AProgressBarKeepsItsValueInRangeAndReportsEachChange) {
   forms::ControlArray<controls::ThemedProgressBar> bars(u"Fortschritt"_s);
   bars.load(form, 1);
@@ -235,13 +263,7 @@ TEST_F(ShownForm, LabelsAndFrameKeepTheirTexts) {
   percent.setVisible(true);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QCoreApplication::processEvents();
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      paints += event->type() == QEvent::Paint;
-      return false;
-    }
-  } counter;
+  PaintCounter counter;
   percent.widget()->installEventFilter(&counter);
   percent.setCaption(u"75%"_s);
   frame.Refresh();  // at once, with the label inside, as a long scan does between its steps
