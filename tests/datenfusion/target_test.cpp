@@ -6,6 +6,7 @@
 #include "hostkit/older_databases.h"
 #include "platform/system/settings_store.h"
 #include "database/spaltenanzeige.h"
+#include "database/umwandlung.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -232,7 +233,7 @@ TEST_F(Zielwahl, AFileThatWentAwayIsNotOpenedAndNoTargetStays) {
   EXPECT_FALSE(QFile::exists(weg));
 }
 
-TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
+TEST_F(Zielwahl, ATargetReadingBelowVersion5WithoutTheOldLayoutIsRefusedWithItsMessage) {
   Auswahl& form = starten();
   waehlen(form, kZiel);
   const QString alt = daten(u"Alt.KV5"_s);
@@ -247,7 +248,7 @@ TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
   waehlen(form, u"Alt.KV5"_s);
 
   ASSERT_EQ(meldungen().size(), 1);
-  EXPECT_EQ(meldungen()[0], text(db::kVersion4_abgelehnt).replace(u"###"_s, alt));
+  EXPECT_EQ(meldungen()[0], text(Datenbankmodul_50::Umwandlung::kKein_Version4_Layout).replace(u"###"_s, alt));
   EXPECT_EQ(database_test::bytes(alt), vorher);
   EXPECT_TRUE(beendet.empty()) << "the program goes on";
   EXPECT_EQ(form.Datei->ListIndex(), -1);
