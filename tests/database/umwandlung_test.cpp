@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -257,6 +258,41 @@ TEST_F(Umwandlung, TheKitsVersion4FamilyBecomesTheCurrentStructure) {
     EXPECT_TRUE(gesehen.contains(QString::fromLatin1(info))) << info;
   EXPECT_TRUE(gesehen.contains(u"Info "_s + Sprachemodul::Text_holen(453)));
   EXPECT_LT(gesehen.indexOf(u"100"_s), gesehen.indexOf(u"Hinweis "_s + Sprachemodul::Text_holen(452)));
+}
+
+// A program killed in the person pass leaves the file as the conversion found it (the steps
+// before it done); the next open converts it completely.
+TEST_F(Umwandlung, AKillInThePersonPassLeavesTheFileAsTheConversionFoundIt) {
+  schreiben();
+  {
+    dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
+    dao::Database datei = arbeitsbereich.openDatabase(pfad());
+    arbeitsbereich.beginTrans();
+    for (int i = 100; i < 3100; ++i)
+      datei.execute(u"INSERT INTO Daten (Counter, Vnamen, Nnamen) VALUES (?, 'Max', 'Muster')"_s, {i});
+    arbeitsbereich.commitTrans();
+    datei.close();
+  }
+  neu_beginnen();
+  db::Datenbanken_schliessen({});
+  // No step before the conversion shows 15; the person pass does.
+  QProcess probe;
+  probe.start(QStringLiteral(UPGRADE_KILL_PROBE), {kit.programm, kit.daten, familien(), u"Alt.KV5"_s, u"15"_s});
+  ASSERT_TRUE(probe.waitForFinished(120000));
+  EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit) << probe.readAllStandardOutput().toStdString();
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad());
+    EXPECT_TRUE(datei.hasTable(u"Namen_DS"_s));
+    EXPECT_TRUE(datei.tableDef(u"Daten"_s).hasField(u"Vnamen"_s));
+    EXPECT_TRUE(datei.tableDef(u"Daten"_s).hasField(u"Lebt"_s));
+    EXPECT_FALSE(datei.tableDef(u"Daten"_s).hasField(u"GIVN"_s));
+    datei.close();
+  }
+  neu_beginnen();
+  oeffnen();
+  EXPECT_EQ(wert(u"SELECT GIVN FROM Daten WHERE Counter = 1"_s).toString(), u"Hans Peter"_s);
+  EXPECT_EQ(wert(u"SELECT Count(*) FROM Daten WHERE Listentext = 'Max Muster '"_s).toInt(), 3000);
+  EXPECT_FALSE(QFile::exists(uw::Kopie(pfad())));
 }
 
 // A version-5 file whose version text reads below 5 is no version-4 file.
