@@ -1,6 +1,5 @@
 #include "database/umwandlung.h"
 
-#include "database/ereignis_ehepartner.h"
 #include "database/ereignistext.h"
 #include "database/personenname.h"
 #include "database/spaltenanzeige.h"
@@ -311,19 +310,22 @@ class Lauf {
   void Ereignisse() {
     umbauen({u"Ereignis"}, [&] { Felder_anfuegen(u"Ereignis"_s, kEreignisfelder.felder); });
     std::vector<std::vector<dao::Value>> ereignisse;
-    std::map<qint64, qint64> hauptperson;
+    // The persons linked with a lower-case "d" (compared as stored), per event in the
+    // engine's order. Read once: the link table has no index leading with the event, so a
+    // query per event would read the whole table each time.
+    std::map<qint64, std::vector<qint64>> teilnehmer;
     versuchen([&] {
       ereignisse = alle_Zeilen(db_, u"SELECT Counter, Art, Datum_von, Datum_von_XX, Datum_bis, Datum_bis_XX, Ca, "
                                     u"Kurztext, Grund, Ort FROM Ereignis"_s);
-      // The first participant linked with a lower-case "d", as stored.
       for (const auto& l : alle_Zeilen(db_, u"SELECT Ziel, Quelle, Ursprung FROM Ereignis_DS"_s))
-        if (l[2].toString() == u"d"_s) hauptperson.try_emplace(l[0].toLongLong(), l[1].toLongLong());
+        if (l[2].toString() == u"d"_s) teilnehmer[l[0].toLongLong()].push_back(l[1].toLongLong());
     });
+    const std::vector<qint64> keine;
     for (std::size_t i = 0; i < ereignisse.size(); ++i) {
       zeile(30, 20, i + 1, ereignisse.size());
       const std::vector<dao::Value>& e = ereignisse[i];
-      const auto gefunden = hauptperson.find(e[0].toLongLong());
-      versuchen([&] { Ereignis(e, gefunden == hauptperson.end() ? 0 : gefunden->second); });
+      const auto gefunden = teilnehmer.find(e[0].toLongLong());
+      versuchen([&] { Ereignis(e, gefunden == teilnehmer.end() ? keine : gefunden->second); });
     }
     umbauen({u"Ereignis"}, [&] {
       Index_entfernen(u"Ereignis"_s, u"Ereignissuchen"_s);
@@ -332,12 +334,20 @@ class Lauf {
     });
   }
 
-  void Ereignis(const std::vector<dao::Value>& e, qint64 person) {
+  // The main person is the first participant; the partner the first other one, as
+  // `ereignis_ehepartner` finds it.
+  void Ereignis(const std::vector<dao::Value>& e, const std::vector<qint64>& teilnehmer) {
     const dao::Value& counter = e[0];
+    const qint64 person = teilnehmer.empty() ? 0 : teilnehmer.front();
+    qint64 partner = 0;
+    for (qint64 t : teilnehmer)
+      if (t != person) {
+        partner = t;
+        break;
+      }
     const Datumsteile von = Datum_umwandeln(e[2], e[3]);
     const Datumsteile bis = Datum_umwandeln(e[4], e[5]);
     const dao::Value art = e[1].isNull() ? dao::Value() : dao::Value::fromInteger(Ereignisart_neu(qint16(e[1].toInt())));
-    qint64 partner = ereignis_ehepartner(db_, person, counter.toLongLong(), true);
     const QString text = AllgemeineModule::Ereignistext_bilden(
         stand_, u"Listentext"_s, person, qint16(art.toInt()), e[6].toString(), von.Datum, bis.Datum, e[7].toString(),
         e[8].toString(), Spaltenanzeige::Ortzeigen(stand_, e[9]), partner, 0, 0);
