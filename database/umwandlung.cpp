@@ -90,7 +90,7 @@ class Lauf {
       if (anzeige_.Info) anzeige_.Info(Sprachemodul::Text_holen(453));
       Version_schreiben();
       arbeitsbereich.commitTrans();
-    } catch (const dao::Error&) {
+    } catch (...) {
       if (arbeitsbereich.transactionDepth() > 0) arbeitsbereich.rollback();
       QFile::remove(Kopie(pfad_));
       throw;
@@ -101,7 +101,7 @@ class Lauf {
     if (flag_ == 0) {
       try {
         Datei_reparieren_und_verdichten(pfad_);
-      } catch (const dao::Error&) {
+      } catch (const std::exception&) {
         verdichtet = false;
       }
     }
@@ -122,7 +122,8 @@ class Lauf {
   void versuchen(Anweisung&& anweisung) {
     try {
       anweisung();
-    } catch (const dao::Error&) {
+    } catch (const std::exception&) {
+      // A value the platform refuses (a date outside its years) is passed over like a statement.
       if (arbeitsbereich_->transactionUndone() || arbeitsbereich_->transactionDepth() == 0) throw;
       uebergangen_ = true;
     }
