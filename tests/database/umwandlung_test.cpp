@@ -295,6 +295,17 @@ TEST_F(Umwandlung, AKillInThePersonPassLeavesTheFileAsTheConversionFoundIt) {
   EXPECT_FALSE(QFile::exists(uw::Kopie(pfad())));
 }
 
+// An event sentence longer than its field is cut to it, so its save never fails on a length.
+TEST_F(Umwandlung, AnEventSentenceLongerThanTheFieldIsCutToIt) {
+  schreiben();
+  aendern(u"UPDATE Ereignis SET Kurztext = ? WHERE Counter = 8"_s, {dao::Value(QString(255, u'k'))});
+  oeffnen();
+  const QString text = wert(u"SELECT Listentext FROM Ereignis WHERE Counter = 8"_s).toString();
+  EXPECT_EQ(text.size(), 255);
+  EXPECT_TRUE(text.startsWith(u' ') && text.endsWith(u"kkk"_s)) << text.left(10).toStdString();
+  EXPECT_FALSE(QFile::exists(uw::Kopie(pfad()))) << "nothing was passed over";
+}
+
 // A version-5 file whose version text reads below 5 is no version-4 file.
 TEST_F(Umwandlung, AVersion5FileReadingBelow5IsRefusedUnchanged) {
   const QString datei = aeltere_kopie(u"Alt.KV5"_s, {});
