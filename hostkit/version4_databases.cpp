@@ -52,7 +52,7 @@ void insert(const dao::Database& db, const QString& table, const QStringList& fi
 
 dao::Value date(int y, int m, int d) { return dao::Value(QDate(y, m, d)); }
 const dao::Value kNoDate = dao::Value::fromDayNumber(767011);
-const dao::Value kNull;
+const dao::Value kNull = dao::Value();
 
 }  // namespace
 
