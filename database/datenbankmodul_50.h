@@ -96,6 +96,9 @@ struct Tabellensatz {
 };
 // The thirty recordsets in their order.
 std::span<const Tabellensatz> Tabellensaetze();
+// The line whose handle reads the host table (the notes under either name); names compared
+// without regard to case; nullptr for a table no handle reads.
+const Tabellensatz* Tabellensatz_von(QStringView tabelle);
 // Opens the line's handle in the set (a side table's is the module's own); an optional one is
 // left empty when its table is missing.
 void Tabellensatz_oeffnen(Hostdatenbank& stand, const Tabellensatz& satz);
@@ -138,6 +141,10 @@ struct Upgradeanzeige {
   std::function<void()> Meldung;
   std::function<void(int Wert)> Fortschritt;
   std::function<void()> Ende;
+  // The conversion's line of progress beside the bar, and a message the user confirms (the
+  // window no longer on top); either may be left empty.
+  std::function<void(const QString& Text)> Info = {};
+  std::function<void(const QString& Text)> Hinweis = {};
 };
 // The message box and `Importform`, as a program shows them.
 const Upgradeanzeige& Importform_anzeige();
@@ -146,11 +153,10 @@ const Upgradeanzeige& Importform_anzeige();
 extern bool Meldung9951_gezeigt;
 
 // Refusals of the upgrade, each a dao::Error with its own text naming the file.
-inline constexpr int kVersion4_abgelehnt = 90101;    // version 4, not converted, unchanged
 inline constexpr int kNicht_aktualisiert = 90102;    // a step failed; the file is as it was before it
 inline constexpr int kKeine_Hostdatenbank = 90103;   // lacks a table that no step adds
 // Whether the error is a refusal of the upgrade or the conversion (their own numbers).
-inline bool Upgrade_abgelehnt(int Fehlernummer) { return Fehlernummer >= 90101 && Fehlernummer <= 90119; }
+inline bool Upgrade_abgelehnt(int Fehlernummer) { return Fehlernummer >= 90101 && Fehlernummer <= 90149; }
 
 // Brings the open database to the current structure, step by step, each step whole or not at
 // all; then puts right old and missing values and completes its event types. Runs inside
@@ -164,9 +170,10 @@ void Datenbankstruktur_aktualisieren(Hostdatenbank& stand, QString& Ordner, QStr
 void Datenbank_oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus,
                        const Upgradeanzeige& anzeige);
 
-// The conversion of a version-4 database, the upgrade's step 26. Empty until the conversion is
-// built; while it is empty a version-4 database is refused with kVersion4_abgelehnt.
-extern std::function<void(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag)>
+// The conversion of a version-4 database, the upgrade's step 26, on the upgrade's display
+// (database/umwandlung.h); tests put other routines in its place.
+extern std::function<void(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Flag,
+                          const Upgradeanzeige& anzeige)>
     Version4_umwandeln;
 
 // A field or a whole table as the schema describes it, under the spelling it is created with.

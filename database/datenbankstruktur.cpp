@@ -2,11 +2,13 @@
 
 #include "database/importform.h"
 #include "database/strukturschritte.h"
+#include "database/umwandlung.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 #include "platform/forms/app.h"
 #include "platform/forms/control.h"
 #include "runtime/add_in_50.h"
+#include "runtime/dateienmodul.h"
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 
@@ -73,37 +75,9 @@ class Sanduhr {
   bool an_ = false;
 };
 
-// Old or missing values that every open puts right, in this order.
-struct Bereinigung {
-  const char16_t* tabelle;
-  const char16_t* setzen;
-  const char16_t* wo;
-};
-constexpr Bereinigung kBereinigungen[] = {
-    {u"Ereignis", u"bTag = 0", u"bTag Is Null"},
-    {u"Ereignis", u"[Text] = ' '", u"[Text] Is Null"},
-    {u"Ereignis", u"bMonat = 0", u"bMonat Is Null"},
-    {u"Ereignis", u"bJahr = 0", u"bJahr Is Null"},
-    {u"Ereignis", u"bDatum = ''", u"bDatum Is Null"},
-    {u"Ereignis", u"vTag = 0, vMonat = 0, vJahr = 0", u"vJahr = 4000"},
-    {u"Ereignis", u"Kurztext = ' '", u"Kurztext Is Null"},
-    {u"Daten", u"GTag = 0, GMonat = 0, GJahr = 0", u"GJahr = 4000"},
-    {u"Daten", u"STag = 0, SMonat = 0, SJahr = 0", u"SJahr = 4000"},
-    {u"Daten", u"Religion = ''", u"Religion Is Null"},
-    {u"Daten", u"Familienname = ''", u"Familienname Is Null"},
-    {u"Daten", u"OnlineDate = 0", u"OnlineDate Is Null"},
-    {u"Daten", u"SSort = ''", u"SJahr = 0"},
-    {u"Notiz", u"[Name] = ' '", u"[Name] Is Null"},
-    {u"Notiz", u"erfasst = 0", u"erfasst Is Null"},
-    {u"Notiz", u"geaendert = 0", u"geaendert Is Null"},
-    {u"Daten", u"Patronym = ''", u"Patronym Is Null"},
-    {u"Adressen", u"Ort = 0", u"Ort Is Null"},
-    {u"Quellen_DS", u"Art_Ziel = 0", u"Art_Ziel Is Null"},
-};
-
 void Bereinigen(const dao::Database& datenbank) {
-  for (const Bereinigung& b : kBereinigungen)
-    datenbank.execute(u"UPDATE [%1] SET %2 WHERE %3"_s.arg(
+  for (const Struktur::Bereinigung& b : Struktur::Bereinigungen())
+    if (b.im_Upgrade) datenbank.execute(u"UPDATE [%1] SET %2 WHERE %3"_s.arg(
         QStringView(b.tabelle), QStringView(b.setzen), QStringView(b.wo)));
 }
 
@@ -132,14 +106,6 @@ void Ereignisarten_vervollstaendigen(Hostdatenbank& stand) {
 
 bool gleicher_Name(QStringView a, QStringView b) {
   return values::trimBlanks(a).compare(values::trimBlanks(b), Qt::CaseInsensitive) == 0;
-}
-
-// The line of the recordset table whose handle reads the table (the notes under either name).
-const Tabellensatz* Satz_von(QStringView tabelle) {
-  for (const Tabellensatz& satz : Tabellensaetze())
-    if (satz.eigener && (gleicher_Name(satz.tabelle, tabelle) || (!satz.ersatz.isEmpty() && gleicher_Name(satz.ersatz, tabelle))))
-      return &satz;
-  return nullptr;
 }
 
 // A field or table to add or remove, as the file names its table.
@@ -188,10 +154,11 @@ class Lauf {
   // one must have every table that no step adds.
   void Eingang_pruefen() {
     if (Struktur::Versionsnummer(stand_) < 5) {
-      if (!Version4_umwandeln)
-        ablehnen(stand_, kVersion4_abgelehnt,
-                 u"90101 Die Datei ### ist eine Datenbank der Version 4. Sie kann noch nicht umgewandelt werden "
-                 u"und bleibt unverändert."_s,
+      // A damaged version text on a current file would have every name emptied.
+      if (!Umwandlung::Version4_Layout(stand_))
+        ablehnen(stand_, Umwandlung::kKein_Version4_Layout,
+                 u"90120 Die Datei ### trägt eine Versionsnummer unter 5, hat aber nicht den Aufbau einer Datenbank "
+                 u"der Version 4. Sie wird nicht umgewandelt und bleibt unverändert."_s,
                  Pfad());
       return;
     }
@@ -212,7 +179,7 @@ class Lauf {
       if (!gilt(schritt)) continue;
       if (!schritt.still) Meldung_einmal();
       if (schritt.step == Datenbankschema::Conversion) {
-        Version4_umwandeln(stand_, ordner_, datei_, flag_);
+        Version4_umwandeln(stand_, ordner_, datei_, flag_, anzeige_);
         return true;
       }
       Schritt_ausfuehren(schritt);
@@ -231,7 +198,7 @@ class Lauf {
 
   // The handle that reads the table; an empty one when the table is missing.
   dao::Recordset handle(QStringView tabelle) const {
-    const Tabellensatz* satz = Satz_von(tabelle);
+    const Tabellensatz* satz = Tabellensatz_von(tabelle);
     return satz ? satz->in(stand_) : dao::Recordset();
   }
 
@@ -326,7 +293,7 @@ class Lauf {
     try {
       // An open recordset neither lets a field go nor takes one that is added.
       for (const QString& tabelle : tabellen)
-        if (const Tabellensatz* satz = Satz_von(tabelle); satz && satz->in(stand_).isValid()) satz->in(stand_).close();
+        if (const Tabellensatz* satz = Tabellensatz_von(tabelle); satz && satz->in(stand_).isValid()) satz->in(stand_).close();
       Tabellen_anlegen(schritt.step);
       for (const Feldaenderung& f : abgaenge) {
         dao::TableDef definition = stand_.Datenbank.tableDef(f.tabelle);
@@ -340,7 +307,7 @@ class Lauf {
         neu.push_back(f);
       }
       for (const QString& tabelle : tabellen)
-        if (const Tabellensatz* satz = Satz_von(tabelle)) Tabellensatz_oeffnen(stand_, *satz);
+        if (const Tabellensatz* satz = Tabellensatz_von(tabelle)) Tabellensatz_oeffnen(stand_, *satz);
       weiter();
 
       for (const Struktur::Anfangswert& a : schritt.werte) {
@@ -391,8 +358,16 @@ class Lauf {
 
 }  // namespace
 
+const Tabellensatz* Tabellensatz_von(QStringView tabelle) {
+  for (const Tabellensatz& satz : Tabellensaetze())
+    if (satz.eigener && (gleicher_Name(satz.tabelle, tabelle) || (!satz.ersatz.isEmpty() && gleicher_Name(satz.ersatz, tabelle))))
+      return &satz;
+  return nullptr;
+}
+
 bool Meldung9951_gezeigt = false;
-std::function<void(Hostdatenbank&, QString&, QString&, qint16)> Version4_umwandeln;
+std::function<void(Hostdatenbank&, QString&, QString&, qint16, const Upgradeanzeige&)> Version4_umwandeln =
+    Umwandlung::Version4_umwandeln;
 
 const Upgradeanzeige& Importform_anzeige() {
   static const Upgradeanzeige anzeige{
@@ -404,6 +379,14 @@ const Upgradeanzeige& Importform_anzeige() {
       },
       [] {
         if (Importform* form = forms::loadedForm<Importform>()) forms::Unload(*form);
+      },
+      [](const QString& text) { forms::form<Importform>().Info.setCaption(text); },
+      // The message is not hidden behind the progress window, and the pointer waits for the user.
+      [](const QString& text) {
+        if (Importform* form = forms::loadedForm<Importform>()) Dateienmodul::Fenster_oben_halten(*form, 0, -1);
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        Msgboxmodul::Meldung(text, 0, QString());
+        QGuiApplication::restoreOverrideCursor();
       },
   };
   return anzeige;

@@ -107,9 +107,34 @@ const Schritt kSchritte[] = {
     {Marks, Eines_fehlt, {}, {}, {{u"Namen", u"Markierung", false}, {u"Ort", u"Markierung", false}}, {}, false, true},
 };
 
+constexpr Bereinigung kBereinigungen[] = {
+    {u"Ereignis", u"bTag = 0", u"bTag Is Null", true, true},
+    {u"Ereignis", u"[Text] = ' '", u"[Text] Is Null", true, true},
+    {u"Ereignis", u"bMonat = 0", u"bMonat Is Null", true, true},
+    {u"Ereignis", u"bJahr = 0", u"bJahr Is Null", true, true},
+    {u"Ereignis", u"bDatum = ''", u"bDatum Is Null", true, true},
+    {u"Ereignis", u"vTag = 0, vMonat = 0, vJahr = 0", u"vJahr = 4000", true, true, true},
+    {u"Ereignis", u"[Level] = 1", u"[Level] Is Null", false, true},
+    {u"Ereignis", u"Kurztext = ' '", u"Kurztext Is Null", true, true},
+    {u"Daten", u"GTag = 0, GMonat = 0, GJahr = 0", u"GJahr = 4000", true, true},
+    {u"Daten", u"STag = 0, SMonat = 0, SJahr = 0", u"SJahr = 4000", true, true},
+    {u"Daten", u"Religion = ''", u"Religion Is Null", true, true},
+    {u"Daten", u"Familienname = ''", u"Familienname Is Null", true, true},
+    {u"Daten", u"OnlineDate = 0", u"OnlineDate Is Null", true, false},
+    {u"Daten", u"SSort = ''", u"SJahr = 0", true, false},
+    {u"Notiz", u"[Name] = ' '", u"[Name] Is Null", true, false},
+    {u"Notiz", u"erfasst = 0", u"erfasst Is Null", true, false},
+    {u"Notiz", u"geaendert = 0", u"geaendert Is Null", true, false},
+    {u"Daten", u"Patronym = ''", u"Patronym Is Null", true, false},
+    {u"Adressen", u"Ort = 0", u"Ort Is Null", true, true},
+    {u"Quellen_DS", u"Art_Ziel = 0", u"Art_Ziel Is Null", true, false},
+};
+
 }  // namespace
 
 std::span<const Schritt> Schritte() { return kSchritte; }
+
+std::span<const Bereinigung> Bereinigungen() { return kBereinigungen; }
 
 double Versionsnummer(const Hostdatenbank& stand) {
   dao::Recordset version = stand.rsVersion;

@@ -55,6 +55,18 @@ struct Schritt {
 
 std::span<const Schritt> Schritte();
 
+// Old or missing values put right, as one table in the order they run: at the end of every
+// upgrade run but one that converted, and at the end of the conversion's own work.
+struct Bereinigung {
+  const char16_t* tabelle;
+  const char16_t* setzen;
+  const char16_t* wo;
+  bool im_Upgrade;
+  bool in_Umwandlung;
+  bool danach_durchlassen = false;  // the conversion lets the user interface run after it
+};
+std::span<const Bereinigung> Bereinigungen();
+
 // The steps' own routines, where a value is computed per row or comes from elsewhere.
 void Kennzeichen_uebernehmen(Schrittlauf& lauf);  // 2: the marks, the older ones copied
 void Soundex_setzen(Schrittlauf& lauf);           // 7: phonetic codes row by row

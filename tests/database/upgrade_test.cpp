@@ -5,6 +5,7 @@
 #include "database/datenbankmodul_50.h"
 #include "database/importform.h"
 #include "database/soundexmodul.h"
+#include "database/umwandlung.h"
 #include "hostkit/older_databases.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
@@ -44,9 +45,8 @@ class Upgrade : public database_test::HostDatabaseTree {
     os::iniDeleteSection(kit.daten + u"/programm.ini"_s, u"DB_Check"_s);
     os::settingWrite(u"Sippenarchiv"_s, u"GUID"_s, u"Schluessel"_s, {});
     db::Meldung9951_gezeigt = false;
-    db::Version4_umwandeln = nullptr;
   }
-  ~Upgrade() override { db::Version4_umwandeln = nullptr; }
+  ~Upgrade() override { db::Version4_umwandeln = Datenbankmodul_50::Umwandlung::Version4_umwandeln; }
 
   // Opens the file into the module state as a caller does, the display recorded; returns
   // how many times the host file was opened (each open opens the six side databases too).
@@ -268,15 +268,23 @@ TEST_F(Upgrade, EveryStepAlone) {
 TEST_F(Upgrade, StepsOfAVersion4FileRunBeforeItsConversion) {
   hostkit::OlderDatabase aelter;
   aelter.versionname = dao::Value(u"4.9"_s);
+  aelter.version4Fields = true;
+  {
+    // What makes it a version-4 file for the conversion: the name links.
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(aeltere_kopie(u"alt.KV5"_s, aelter));
+    db::Tabelle_anlegen(datei, Datenbankschema::formerTables()[0]);
+    datei.close();
+  }
   int umwandlungen = 0;
-  db::Version4_umwandeln = [&](db::Hostdatenbank& stand, QString& ordner, QString& datei, qint16 flag) {
+  db::Version4_umwandeln = [&](db::Hostdatenbank& stand, QString& ordner, QString& datei, qint16 flag,
+                               const db::Upgradeanzeige&) {
     ++umwandlungen;
     EXPECT_EQ(ordner + u'/' + datei, familien() + u"/alt.KV5"_s);
     EXPECT_EQ(flag, 0);
     stand.Datenbank.execute(u"UPDATE Version SET versionname = '5.0.12'"_s);
   };
   // Step 13 reopens; the nested run does 21, 23 and the conversion, and the final reopen.
-  EXPECT_EQ(aelter_oeffnen(aelter), 3);
+  EXPECT_EQ(oeffnen_aufgezeichnet(u"alt.KV5"_s), 3);
   EXPECT_EQ(umwandlungen, 1);
   EXPECT_EQ(gesehen, folge({"9951", "10", "50", "90", "10", "20", "30", "40", "50", "10", "30", "50", "80", "Ende"}));
   EXPECT_EQ(abweichend(u"Daten"_s, u"Titel"_s, u" "_s), 0);
@@ -286,7 +294,8 @@ TEST_F(Upgrade, StepsOfAVersion4FileRunBeforeItsConversion) {
   EXPECT_EQ(os::iniRead(kit.daten + u"/programm.ini"_s, u"DB_Check"_s, u"Listennamen"_s, {}), u"True"_s);
 }
 
-TEST_F(Upgrade, Version4FileIsRefusedUnchangedWhileThereIsNoConversion) {
+// Without the version-4 layout a version below 5 is a damaged version text: not converted.
+TEST_F(Upgrade, AVersionBelow5WithoutTheVersion4LayoutIsRefusedUnchanged) {
   // The field takes no empty text: an empty version is the host's one blank.
   const dao::Value versionen[] = {u"4.9"_s, u"4.9.3"_s, u"4"_s, u" "_s, dao::Value()};
   for (const dao::Value& version : versionen) {
@@ -295,7 +304,7 @@ TEST_F(Upgrade, Version4FileIsRefusedUnchangedWhileThereIsNoConversion) {
     gesehen.clear();
     hostkit::OlderDatabase aelter = ohne({S1, S10});
     aelter.versionname = version;
-    erwarte_Ablehnung(aelter, db::kVersion4_abgelehnt);
+    erwarte_Ablehnung(aelter, Datenbankmodul_50::Umwandlung::kKein_Version4_Layout);
   }
   // Version 5 and later open, whatever follows the minor number.
   for (const QString& version : {u"5"_s, u"5.0.12"_s, u"5.3.7"_s, u"10.1"_s}) {

@@ -1,6 +1,7 @@
 // The exchange without its window: the target opened into handles of its own beside the
 // source, the backup copy, refused targets, and the table of record kinds.
 #include "database/datenbankmodul_50.h"
+#include "database/umwandlung.h"
 #include "datenfusion/datensatzarten.h"
 #include "platform/dao/engine.h"
 #include "hostkit/target_sample.h"
@@ -47,7 +48,7 @@ void erwarte_leer(db::Hostdatenbank& stand) {
 }
 
 // A copy of the target with its notes under their old name, as an older file keeps them.
-// A copy that reads as a version-4 database, which the upgrade refuses until it converts.
+// A copy whose version text reads below 5 without the version-4 layout, which the upgrade refuses.
 void Version4(const QString& von, const QString& nach) {
   dao::engine().copyDatabase(von, nach);
   dao::Database datei = dao::engine().defaultWorkspace().openDatabase(nach);
@@ -80,7 +81,7 @@ TEST_F(Austausch_ohne_Fenster, TheTargetHasHandlesOfItsOwnAndTheSourceKeepsItsAt
       {"a backup copy", [&] { austausch.Sicherungskopie_anlegen(); }, zweites},
       {"a file gone", [&] { Ziel_oeffnen(u"Fehlt.KV5"_s); }, {}, kDatei_fehlt},
       {"a target chosen again", [&] { Ziel_oeffnen(hostkit::kTargetSampleName.toString()); }, ziel()},
-      {"a version-4 file", [&] { Ziel_oeffnen(u"Alt.KV5"_s); }, {}, db::kVersion4_abgelehnt},
+      {"a version-4 file", [&] { Ziel_oeffnen(u"Alt.KV5"_s); }, {}, Datenbankmodul_50::Umwandlung::kKein_Version4_Layout},
   };
   for (const auto& s : schritte) {
     SCOPED_TRACE(s.schritt);

@@ -1,6 +1,7 @@
 // The source the wizard opens at its start, the person flags it sets back, and the last
 // target it chooses again.
 #include "database/datenbankmodul_50.h"
+#include "database/umwandlung.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
 #include "runtime/add_in_50.h"
@@ -97,7 +98,7 @@ TEST_F(Quelle, ARefusedCurrentDatabaseGivesWayToTheSample) {
   dialogs.answerMessageBox(forms::kOK);
   starten();
   ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-  QString text = Sprachemodul::Text_holen(db::kVersion4_abgelehnt);
+  QString text = Sprachemodul::Text_holen(Datenbankmodul_50::Umwandlung::kKein_Version4_Layout);
   EXPECT_EQ(dialogs.messageBoxes[0].prompt, text.replace(u"###"_s, pfad));
   EXPECT_EQ(dialogs.messageBoxes[0].icon, forms::MsgIcon::Exclamation);
   EXPECT_EQ(db::aktuelleDatenbank.name(), kit.daten + u"/Beispiel.KV5"_s);
@@ -112,7 +113,7 @@ TEST_F(Quelle, ARefusedSampleEndsTheStart) {
     datei.execute(u"UPDATE Version SET versionname = '4.9'"_s);
     datei.close();
   }
-  EXPECT_EQ(testing_support::errorNumberOf([&] { starten(); }), db::kVersion4_abgelehnt);
+  EXPECT_EQ(testing_support::errorNumberOf([&] { starten(); }), Datenbankmodul_50::Umwandlung::kKein_Version4_Layout);
   EXPECT_EQ(Add_in_50::Addinpfad, kit.exchange);
 }
 

@@ -4,8 +4,10 @@
 #include "database/datenbankmodul_50.h"
 #include "database/importform.h"
 #include "hostkit/older_databases.h"
+#include "hostkit/version4_databases.h"
 #include "platform/system/settings_store.h"
 #include "database/spaltenanzeige.h"
+#include "database/umwandlung.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -232,7 +234,7 @@ TEST_F(Zielwahl, AFileThatWentAwayIsNotOpenedAndNoTargetStays) {
   EXPECT_FALSE(QFile::exists(weg));
 }
 
-TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
+TEST_F(Zielwahl, ATargetReadingBelowVersion5WithoutTheOldLayoutIsRefusedWithItsMessage) {
   Auswahl& form = starten();
   waehlen(form, kZiel);
   const QString alt = daten(u"Alt.KV5"_s);
@@ -247,7 +249,7 @@ TEST_F(Zielwahl, AVersion4TargetIsRefusedWithItsMessage) {
   waehlen(form, u"Alt.KV5"_s);
 
   ASSERT_EQ(meldungen().size(), 1);
-  EXPECT_EQ(meldungen()[0], text(db::kVersion4_abgelehnt).replace(u"###"_s, alt));
+  EXPECT_EQ(meldungen()[0], text(Datenbankmodul_50::Umwandlung::kKein_Version4_Layout).replace(u"###"_s, alt));
   EXPECT_EQ(database_test::bytes(alt), vorher);
   EXPECT_TRUE(beendet.empty()) << "the program goes on";
   EXPECT_EQ(form.Datei->ListIndex(), -1);
@@ -294,6 +296,38 @@ TEST_F(Zielwahl, AnOlderTargetIsBroughtUpToDateOverTheWizard) {
   EXPECT_EQ(db::aktuelleDatenbank, quelle);
   EXPECT_EQ(db::rsDaten, quellpersonen);
   EXPECT_FALSE(db::Meldung9951_gezeigt);
+}
+
+// A version-4 target is converted when it is chosen, its conversion on the target's own
+// handles: the message, the notice before the compaction with the progress form no longer on
+// top, and the target opens current while the source stays.
+TEST_F(Zielwahl, AVersion4TargetIsConvertedAndOpens) {
+  Auswahl& form = starten();
+  const QString alt = daten(u"Alt.KV5"_s);
+  hostkit::writeVersion4Database(alt);
+  const dao::Database quelle = db::aktuelleDatenbank;
+  bestaetigen();
+  std::optional<bool> oben_bei_452;
+  QString titel_bei_452 = u"(none)"_s;
+  dialogs.answerMessageBox([&](const forms::MessageBoxRequest& box) {
+    Importform* fortschritt = forms::loadedForm<Importform>();
+    oben_bei_452 = fortschritt && fortschritt->TopMost();
+    titel_bei_452 = box.title;
+    return forms::MessageBoxAnswer{};
+  });
+  waehlen(form, u"Alt.KV5"_s);
+
+  EXPECT_EQ(meldungen(), (QStringList{text(9951), text(452)}));
+  EXPECT_EQ(oben_bei_452, std::optional<bool>(false));
+  // Without a title of its own the box carries the platform's, not the program name.
+  EXPECT_NE(titel_bei_452, Add_in_50::Programmname);
+  EXPECT_EQ(forms::loadedForm<Importform>(), nullptr);
+  EXPECT_EQ(form.Zieldatenbank.name(), alt);
+  EXPECT_TRUE(form.Ziel_Daten.hasField(u"GIVN"_s));
+  EXPECT_FALSE(form.Ziel_Daten.hasField(u"Vnamen"_s));
+  EXPECT_TRUE(form.sevWizard->NextEnabled());
+  EXPECT_EQ(db::aktuelleDatenbank, quelle);
+  EXPECT_FALSE(QFile::exists(alt + u"_V4"_s));
 }
 
 // A step that fails leaves the target as it was: its message, nothing selected.
