@@ -8,6 +8,7 @@
 #include "runtime/sprachemodul.h"
 #include "tests/presentation/verknuepfungen_fixture.h"
 #include "tests/support/error_number.h"
+#include "tests/support/pdf_pages.h"
 
 #include <gmock/gmock.h>
 
@@ -154,6 +155,31 @@ TEST_F(Verknuepfungen, SourcePersonTexts) {
     Add_in_50::Quellen_drucken(u"Quellen"_s, 77, u"U"_s, 1, 0, 2);
     EXPECT_EQ(Eintraege().value(1), fall.text);
     setProgrammIni(u"Ereignisse"_s, u"Unterstrichdatum"_s, u"1"_s);
+  }
+}
+
+TEST_F(Verknuepfungen, AReportAsAPersonSeesItInThePdf) {
+  Add_in_50::direkte_Verknuepfungen_drucken(u"Notiz = 50"_s);
+  Add_in_50::Zuordnungen_drucken(u"Stichwort"_s, 55, {}, 1, 0, 1);
+  Add_in_50::Quellen_drucken(u"Quellen"_s, 1, u"D"_s, 1, 0, 1);
+  Add_in_50::Quellen_drucken(u"Andere"_s, 1, u"D"_s, 1, 0, 1);
+  p().EndDoc();
+  const QString pdf = tree.file(u"verknuepfungen.pdf"_s);
+  p().PrintToPdf(pdf);
+  ASSERT_GE(testing_support::pdfPageCount(pdf), 1);
+  EXPECT_FALSE(testing_support::pdfToPngs(pdf, u"verknuepfungen"_s).isEmpty());
+  QString text;
+  for (int seite = 1; seite <= testing_support::pdfPageCount(pdf); ++seite) text += testing_support::pdfPageText(pdf, seite);
+  // The headings and entries in the order the lists print them.
+  const QStringList folge{Text_holen(759), u"Meier, Hans"_s,  u"Taufbuch"_s,       u"Geburt: ca. 1850"_s,
+                          u"Berlin"_s,     u"Porträt"_s,      Text_holen(759),    u"Reisen"_s,
+                          Text_holen(752) + u"Wanderungen"_s, Text_holen(1606),  u"Meier, Karl * ca. 03.1850"_s,
+                          Text_holen(219) + u"Chroniken"_s,   Text_holen(653),   u"Schulz, Anna"_s};
+  qsizetype ab = 0;
+  for (const QString& teil : folge) {
+    const qsizetype stelle = text.indexOf(teil.trimmed(), ab);
+    EXPECT_GE(stelle, 0) << teil.toStdString() << " after " << ab << "\n" << text.toStdString();
+    if (stelle >= 0) ab = stelle + 1;
   }
 }
 
