@@ -3,6 +3,7 @@
 #include "presentation/verknuepfungen.h"
 
 #include "database/datenbankmodul_50.h"
+#include "database/schema.h"
 #include "platform/dao/table_def.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
@@ -29,6 +30,31 @@ class Verknuepfungen : public Verknuepfungsfixture {
     db.execute(u"UPDATE Familie SET Ort = 90, Bild = 100"_s);
   }
 };
+
+// Every record kind has a row; each row reads its kind's table (of the current structure)
+// through fields that table has.
+TEST(Datensatzarten, MatchTheRecordKindsAndTheirTables) {
+  ASSERT_EQ(Add_in_50::Datensatzarten().size(), Datenbankschema::kinds().size());
+  for (const Datenbankschema::Kind& kind : Datenbankschema::kinds()) {
+    SCOPED_TRACE(kind.table.toString().toStdString());
+    const Add_in_50::Datensatzart* art = Add_in_50::Datensatzart_von(QChar(kind.letter));
+    ASSERT_NE(art, nullptr);
+    const auto geoeffnet = [](dao::Recordset Datenbankmodul_50::Hostdatenbank::*handle) {
+      for (const Datenbankmodul_50::Tabellensatz& satz : Datenbankmodul_50::Tabellensaetze())
+        if (satz.eigener == handle) return (satz.ersatz.isEmpty() ? satz.tabelle : satz.ersatz).toString();
+      return QString();
+    };
+    EXPECT_EQ(geoeffnet(art->tabelle), kind.table.toString());
+    if (!art->textfeld.isEmpty()) {
+      EXPECT_NE(Datenbankschema::field(kind.table, art->textfeld), nullptr);
+    }
+    if (art->zweitzeile == Add_in_50::Zweitzeile::Keine) continue;
+    EXPECT_NE(Datenbankschema::field(kind.table, art->verweisfeld), nullptr);
+    const QString verwiesen = geoeffnet(art->verweistabelle);
+    EXPECT_NE(Datenbankschema::field(verwiesen, art->verweistext), nullptr);
+  }
+  EXPECT_EQ(Add_in_50::Datensatzart_von(u'd'), nullptr);
+}
 
 TEST_F(Verknuepfungen, DirectLinksListTheSixKindsInOrderUnderOneHeading) {
   Add_in_50::direkte_Verknuepfungen_drucken(u"Notiz = 50"_s);
