@@ -121,6 +121,14 @@ void merged(QPainter& p, QChar) {
   p.drawPath(both.simplified());
 }
 
+// A square tile with the letter of a record kind, as the record lists show it.
+void recordKind(QPainter& p, QChar kind) {
+  p.setPen(QPen(letterColour(kind).darker(130), 1));
+  p.setBrush(letterColour(kind).lighter(170));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+  letter(p, QRectF(0, 0, kSize, kSize), kind, letterColour(kind).darker(150));
+}
+
 struct DesignPicture {
   QStringView key;
   void (*draw)(QPainter&, QChar);
@@ -147,6 +155,16 @@ constexpr DesignPicture kPictures[] = {
     {u"Dok_Vor_H", templateBadge, u'H'},
     {u"verschmelzen", merge},
     {u"verschmolzen", merged},
+    {u"D", recordKind, u'D'},
+    {u"E", recordKind, u'E'},
+    {u"U", recordKind, u'U'},
+    {u"B", recordKind, u'B'},
+    {u"F", recordKind, u'F'},
+    {u"O", recordKind, u'O'},
+    {u"N", recordKind, u'N'},
+    {u"R", recordKind, u'R'},
+    {u"S", recordKind, u'S'},
+    {u"A", recordKind, u'A'},
 };
 
 forms::Picture drawn(const DesignPicture& picture) {

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures that the shared image list "Icons16" holds before the event icons are added:
 // the filter funnel, the persons and sex symbols, the picture and "living" marks, the
-// document kinds and templates, and the merge marks. The program that carries the list puts
-// them in once, when it makes the list.
+// document kinds and templates, the merge marks, and the record kinds under their letters.
+// The program that carries the list puts them in once, when it makes the list.
 
 #include "platform/forms/image_list.h"
 

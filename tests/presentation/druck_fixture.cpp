@@ -30,7 +30,7 @@ AllgemeinFuerDruck::AllgemeinFuerDruck()
   Bild_original.setAutoSize(true);
 }
 
-DruckFixture::DruckFixture() : allgemein(forms::form<AllgemeinFuerDruck>()) {
+Druckumgebung::Druckumgebung() : allgemein(forms::form<AllgemeinFuerDruck>()) {
   Add_in_50::Hauptform = &container;
   // The entries on their own: a test that wants the picture or rich-text routine puts one in.
   Add_in_50::Druckhilfen = {};
@@ -47,7 +47,7 @@ DruckFixture::DruckFixture() : allgemein(forms::form<AllgemeinFuerDruck>()) {
   container.VSPrinter.StartDoc();
 }
 
-DruckFixture::~DruckFixture() {
+Druckumgebung::~Druckumgebung() {
   // A test may have unloaded the form and loaded a new one.
   if (auto* geladen = forms::loadedForm<AllgemeinFuerDruck>()) forms::Unload(*geladen);
   Add_in_50::Hauptform = nullptr;
@@ -58,7 +58,7 @@ DruckFixture::~DruckFixture() {
   Add_in_50::Trennzeichen.clear();
 }
 
-QStringList DruckFixture::Spalte(int spalte) {
+QStringList Druckumgebung::Spalte(int spalte) {
   QStringList texte;
   for (int zeile = 1; zeile <= Zeilen(); ++zeile) texte.append(p().TableCell(controls::kCellText, zeile, spalte).toString());
   return texte;

@@ -27,10 +27,11 @@ class AllgemeinFuerDruck : public forms::Form {
   forms::PictureBox Bild_original;
 };
 
-class DruckFixture : public HostFixture {
+// The print set-up on its own, for fixtures of other host trees.
+class Druckumgebung {
  public:
-  DruckFixture();
-  ~DruckFixture() override;
+  Druckumgebung();
+  ~Druckumgebung();
 
   controls::PrintControl& p() { return container.VSPrinter; }
   // The texts of a column of every row of the table.
@@ -39,6 +40,12 @@ class DruckFixture : public HostFixture {
 
   Container container;
   AllgemeinFuerDruck& allgemein;
+};
+
+class DruckFixture : public HostFixture, public Druckumgebung {
+ public:
+  using Druckumgebung::Zeilen;
+  using HostFixture::Zeilen;
 };
 
 }  // namespace presentation_test

@@ -26,7 +26,10 @@ TEST(Icons16, HoldsEveryDesignPictureUnderItsKeyDrawnApart) {
                          u"Frausymbol"_s, u"Bild2"_s,      u"lebt"_s,         u"Dok_Art_D"_s,
                          u"Dok_Art_H"_s, u"Dok_Art_T"_s,  u"Dok_Art_A"_s,    u"Dok_Art_F"_s,
                          u"Dok_Vor_O"_s, u"Dok_Vor_K"_s,  u"Dok_Vor_A"_s,    u"Dok_Vor_?"_s,
-                         u"Dok_Vor_H"_s, u"verschmelzen"_s, u"verschmolzen"_s};
+                         u"Dok_Vor_H"_s, u"verschmelzen"_s, u"verschmolzen"_s,
+                         u"D"_s,         u"E"_s,          u"U"_s,            u"B"_s,
+                         u"F"_s,         u"O"_s,          u"N"_s,            u"R"_s,
+                         u"S"_s,         u"A"_s};
   EXPECT_EQ(icons16::designKeys(), keys);
   ASSERT_EQ(list.Count(), keys.size());
   EXPECT_EQ(list.ImageWidth(), 16);
