@@ -192,7 +192,7 @@ class Roh {
     links_ = vorbereiten("SELECT Quelle, Ziel, Art, Namen FROM Namen_DS WHERE Ursprung = 'D' ORDER BY Quelle, Stellung");
     wort_ = vorbereiten("SELECT Vorkommen, * FROM Namen WHERE Counter = ?");
     vorkommen_ = vorbereiten("UPDATE Namen SET Vorkommen = ? WHERE Counter = ?");
-    ereignislinks_ = vorbereiten("SELECT Ziel FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'");
+    ereignislinks_ = vorbereiten("SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'D'");
     ereignis_ = vorbereiten("SELECT * FROM Ereignis WHERE Counter = ?");
     schreiben_ = vorbereiten((u"UPDATE Daten SET "_s + setzen.join(u", "_s) + u" WHERE Counter = ?"_s).toUtf8());
     person_ = vorbereiten("SELECT * FROM Daten WHERE Counter = ?");
@@ -213,6 +213,10 @@ class Roh {
   void Personen(const std::vector<Rohperson>& personen) {
     alle_lesen(personen_);
     alle_lesen(links_);
+    std::map<qint64, std::vector<qint64>> ereignisse;
+    while (sqlite3_step(ereignislinks_) == SQLITE_ROW)
+      ereignisse[sqlite3_column_int64(ereignislinks_, 0)].push_back(sqlite3_column_int64(ereignislinks_, 1));
+    sqlite3_reset(ereignislinks_);
     for (const Rohperson& p : personen) {
       for (const uw::Vorkommen_Zusatz& z : p.vorkommen) {
         binden(wort_, {z.wort});
@@ -223,13 +227,11 @@ class Roh {
         }
         sqlite3_reset(wort_);
       }
-      binden(ereignislinks_, {p.counter});
-      while (sqlite3_step(ereignislinks_) == SQLITE_ROW) {
-        binden(ereignis_, {sqlite3_column_int64(ereignislinks_, 0)});
+      for (const qint64 ziel : ereignisse[p.counter]) {
+        binden(ereignis_, {ziel});
         while (sqlite3_step(ereignis_) == SQLITE_ROW) bench_support::readRawRow(ereignis_, sqlite3_column_count(ereignis_));
         sqlite3_reset(ereignis_);
       }
-      sqlite3_reset(ereignislinks_);
       std::vector<Rohwert> werte = p.felder;
       werte.push_back(p.counter);
       schritt(schreiben_, werte);
