@@ -225,7 +225,11 @@ class Lauf {
     fortschritt(10);
     std::vector<std::vector<dao::Value>> personen;
     std::map<qint64, std::vector<Namenslink>> links;
+    // The events linked to each person, read once instead of a query per person.
+    std::map<qint64, std::vector<dao::Value>> ereignisse;
     versuchen([&] {
+      for (const auto& l : alle_Zeilen(db_, u"SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'D'"_s))
+        ereignisse[l[0].toLongLong()].push_back(l[1]);
       personen = alle_Zeilen(db_, u"SELECT Counter, Vnamen, Nnamen, Geburtsdatum, Geburt_XX, Sterbedatum, Sterbe_XX "
                                   u"FROM Daten"_s);
       for (const auto& l : alle_Zeilen(db_, u"SELECT Quelle, Ziel, Art, Namen FROM Namen_DS WHERE Ursprung = 'D' "
@@ -233,11 +237,16 @@ class Lauf {
         links[l[0].toLongLong()].push_back({l[1].toLongLong(), l[2].toString(), l[3]});
     });
     const std::vector<Namenslink> keine;
+    const std::vector<dao::Value> keine_ereignisse;
     for (std::size_t i = 0; i < personen.size(); ++i) {
       zeile(10, 20, i + 1, personen.size());
       const std::vector<dao::Value>& p = personen[i];
       const auto gefunden = links.find(p[0].toLongLong());
-      versuchen([&] { Person(p, gefunden == links.end() ? keine : gefunden->second); });
+      const auto verknuepft = ereignisse.find(p[0].toLongLong());
+      versuchen([&] {
+        Person(p, gefunden == links.end() ? keine : gefunden->second,
+               verknuepft == ereignisse.end() ? keine_ereignisse : verknuepft->second);
+      });
     }
     umbauen({u"Daten"}, [&] {
       Index_entfernen(u"Daten"_s, u"Personsuche"_s);
@@ -246,7 +255,8 @@ class Lauf {
     });
   }
 
-  void Person(const std::vector<dao::Value>& p, const std::vector<Namenslink>& links) {
+  void Person(const std::vector<dao::Value>& p, const std::vector<Namenslink>& links,
+              const std::vector<dao::Value>& ereignisse) {
     const dao::Value& counter = p[0];
     const Namensteile n = Namen_bilden(links);
     for (const Vorkommen_Zusatz& z : n.vorkommen) versuchen([&] { Vorkommen_ergaenzen(z); });
@@ -260,7 +270,7 @@ class Lauf {
     Datum_setzen(felder, werte, u"G", geburt);
     Datum_setzen(felder, werte, u"S", tod);
     felder << u"GOrt"_s << u"SOrt"_s;
-    const auto [geburtsort, sterbeort] = Orte(counter, geburt, tod);
+    const auto [geburtsort, sterbeort] = Orte(ereignisse, geburt, tod);
     werte.push_back(dao::Value::fromCurrency(double(geburtsort)));
     werte.push_back(dao::Value::fromCurrency(double(sterbeort)));
     Zeile_schreiben(u"Daten"_s, felder, std::move(werte), counter);
@@ -287,16 +297,16 @@ class Lauf {
   }
 
   // The places of the birth and death events on the person's dates; a later match wins.
-  std::pair<qint64, qint64> Orte(const dao::Value& person, const Datumsteile& geburt, const Datumsteile& tod) {
+  std::pair<qint64, qint64> Orte(const std::vector<dao::Value>& verknuepft, const Datumsteile& geburt,
+                                 const Datumsteile& tod) {
     qint64 geburtsort = 0, sterbeort = 0;
     QDate geburtstag, todestag;
     versuchen([&] { geburtstag = Datum_aus_Teilen(geburt.Tag, geburt.Monat, geburt.Jahr); });
     versuchen([&] { todestag = Datum_aus_Teilen(tod.Tag, tod.Monat, tod.Jahr); });
     dao::Recordset& ereignis = stand_.rsEreignis;
     ereignis.setIndex(u"Counter"_s);
-    for (const auto& l :
-         alle_Zeilen(db_, u"SELECT Ziel FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'"_s, {person})) {
-      ereignis.seek(u"="_s, {l[0]});
+    for (const dao::Value& ziel : verknuepft) {
+      ereignis.seek(u"="_s, {ziel});
       if (ereignis.noMatch()) continue;
       const dao::Value art = ereignis.value(u"Art"_s);
       const QDate datum = ereignis.value(u"Datum_von"_s).toDate();

@@ -12,7 +12,9 @@
 #include "platform/forms/app.h"
 #include "runtime/sprachemodul.h"
 #include "tests/database/host_database_tree.h"
+#include "database/importform.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/screenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -416,6 +418,32 @@ TEST_F(Umwandlung, AFailedCompactionKeepsTheConvertedFileAndTheCopy) {
   EXPECT_EQ(db::Datenbankdatei, u"Alt.KV5"_s);
   EXPECT_EQ(wert(u"SELECT GIVN FROM Daten WHERE Counter = 1"_s).toString(), u"Hans Peter"_s);
   EXPECT_EQ(gesehen.filter(u"Hinweis"_s).size(), 2);
+}
+
+// For a person to look at: the progress form as a program shows it, grabbed in the person
+// pass (10 to 30 %); the messages before and after it are left out.
+TEST_F(Umwandlung, Screenshot) {
+  schreiben();
+  const db::Upgradeanzeige& echt = db::Importform_anzeige();
+  QImage bild;
+  int balken = 0;
+  db::Upgradeanzeige anzeige = echt;
+  anzeige.Meldung = [] {};
+  anzeige.Hinweis = [](const QString&) {};
+  anzeige.Info = [&](const QString& text) {
+    echt.Info(text);
+    if (text != u"20,00 %"_s) return;
+    Importform& form = forms::form<Importform>();
+    form.Refresh();
+    balken = form.Update.Value();
+    bild = testing_support::saveScreenshot(form, u"umwandlung_personen"_s);
+  };
+  QString ordner = familien(), name = u"Alt.KV5"_s;
+  db::Datenbank_oeffnen(db::Modulstand, ordner, name, 0, anzeige);
+  ASSERT_FALSE(bild.isNull()) << "no grab in the person pass";
+  EXPECT_EQ(balken, 20);
+  EXPECT_EQ(forms::loadedForm<Importform>(), nullptr) << "the form stays after the conversion";
+  EXPECT_EQ(wert(u"SELECT GIVN FROM Daten WHERE Counter = 1"_s).toString(), u"Hans Peter"_s);
 }
 
 }  // namespace

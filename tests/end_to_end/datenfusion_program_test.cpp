@@ -4,6 +4,7 @@
 #include "hostkit/installation.h"
 #include "hostkit/older_databases.h"
 #include "hostkit/target_sample.h"
+#include "hostkit/version4_databases.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
 #include "tests/support/desktop.h"
@@ -127,14 +128,16 @@ void alle_waehlen(Lauf& lauf, const QString& quelle) {
 }
 
 // "518 &Beenden" by its key, until the program has ended.
-void mit_AltB_beenden(Lauf& lauf) {
+void mit_AltB_beenden(const QString& fenster, QProcess& wizard) {
   wartenBis([&] {
-    druecken(lauf.fenster, u"alt+b"_s);
-    return lauf.wizard.waitForFinished(1000);
-  }, lauf.wizard, 30000);
-  ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end";
-  EXPECT_EQ(lauf.wizard.exitCode(), 0);
+    druecken(fenster, u"alt+b"_s);
+    return wizard.waitForFinished(1000);
+  }, wizard, 30000);
+  ASSERT_EQ(wizard.state(), QProcess::NotRunning) << "the wizard did not end";
+  EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(wizard.exitCode(), 0);
 }
+void mit_AltB_beenden(Lauf& lauf) { mit_AltB_beenden(lauf.fenster, lauf.wizard); }
 
 TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtTheEnd) {
   Lauf lauf;
@@ -223,38 +226,79 @@ TEST(DatenfusionTransfer, StartenCarriesTheTickedPersonsIntoTheTarget) {
   EXPECT_EQ(personen(ziel), 4 + 12);
 }
 
+// A new user of a fresh host kit whose current database is `Alt.KV5` in the data folder, as
+// `schreiben` writes it: the wizard's program started, the message it shows first answered
+// with Enter.
+class Neuer_Nutzer {
+ public:
+  explicit Neuer_Nutzer(const std::function<void(const hostkit::HostFolders& kit, const QString& alt)>& schreiben)
+      : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))), alt(kit.daten + u"/Alt.KV5"_s) {
+    schreiben(kit, alt);
+  }
+
+  void starten() {
+    ASSERT_TRUE(os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, alt));
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+    dao::engine().defaultWorkspace().close();
+    const QString programm = kit.exchange + u"/Datenfusion"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
+    ASSERT_TRUE(programmStarten(wizard, programm));
+    const QString meldung = fensterMitTitel(u"Kinvalo 5.0"_s, wizard, 60000);
+    ASSERT_FALSE(meldung.isEmpty()) << "no message before the upgrade";
+    druecken(meldung, u"Return"_s);
+  }
+  // Once the wizard's window shows, ended with Alt+B.
+  void beenden() {
+    const QString fenster = fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
+    ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
+    mit_AltB_beenden(fenster, wizard);
+  }
+
+  testing_support::TempTree tree;
+  const hostkit::HostFolders kit;
+  const QString alt;
+  QProcess wizard;
+};
+
 // A new user whose current database is of an older structure: the message of the upgrade,
 // answered with Enter, then the wizard on the upgraded file, ended with Alt+B.
 TEST(DatenfusionUpgrade, TheCurrentOlderDatabaseIsBroughtUpToDateAtTheStart) {
-  testing_support::TempTree tree;
-  const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
-  const QString alt = kit.daten + u"/Alt.KV5"_s;
-  hostkit::OlderDatabase aelter;
-  aelter.stepsLeftOut = hostkit::oldestLayout();
-  hostkit::writeOlderDatabase(kit.programm + u"/Beispiel.KV5"_s, alt, aelter);
-  ASSERT_TRUE(os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, alt));
-  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
-  dao::engine().defaultWorkspace().close();
-  const QString programm = kit.exchange + u"/Datenfusion"_s;
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DATENFUSION_PROGRAM), programm));
-  QProcess wizard;
-  ASSERT_TRUE(programmStarten(wizard, programm));
-
-  const QString meldung = fensterMitTitel(u"Kinvalo 5.0"_s, wizard, 60000);
-  ASSERT_FALSE(meldung.isEmpty()) << "no message before the upgrade";
-  druecken(meldung, u"Return"_s);
-  const QString fenster = fensterMitTitel(u"Datenaustausch zwischen Datenbanken von Kinvalo 5.0"_s, wizard, 60000);
-  ASSERT_FALSE(fenster.isEmpty()) << "the wizard's window never showed";
-  wartenBis([&] {
-    druecken(fenster, u"alt+b"_s);
-    return wizard.waitForFinished(1000);
-  }, wizard, 30000);
-  ASSERT_EQ(wizard.state(), QProcess::NotRunning) << "the wizard did not end";
-  EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(wizard.exitCode(), 0);
+  Neuer_Nutzer nutzer([](const hostkit::HostFolders& kit, const QString& alt) {
+    hostkit::OlderDatabase aelter;
+    aelter.stepsLeftOut = hostkit::oldestLayout();
+    hostkit::writeOlderDatabase(kit.programm + u"/Beispiel.KV5"_s, alt, aelter);
+  });
+  nutzer.starten();
+  if (HasFatalFailure()) return;
+  nutzer.beenden();
+  if (HasFatalFailure()) return;
+  const QString& alt = nutzer.alt;
   EXPECT_EQ(zaehlen(alt, u"SELECT Count(*) FROM Daten WHERE Plausgeburt Is Null OR Lebt Is Null"_s), 0);
   EXPECT_EQ(zaehlen(alt, u"SELECT Count(*) FROM Navigation"_s), 0);
   EXPECT_EQ(personen(alt), 12);
+}
+
+// A new user whose current database is still of version 4: message 9951, the conversion,
+// message 452 after it, each answered with Enter, then the wizard, ended with Alt+B; the file
+// is of version 5 afterwards.
+TEST(DatenfusionUpgrade, TheCurrentVersion4DatabaseIsConvertedAtTheStart) {
+  Neuer_Nutzer nutzer([](const hostkit::HostFolders&, const QString& alt) { hostkit::writeVersion4Database(alt); });
+  nutzer.starten();
+  if (HasFatalFailure()) return;
+  // An untitled message bears the program's name.
+  const QString hinweis = fensterMitTitel(u"Datenfusion"_s, nutzer.wizard, 120000);
+  ASSERT_FALSE(hinweis.isEmpty()) << "no message 452 after the conversion";
+  druecken(hinweis, u"Return"_s);
+  nutzer.beenden();
+  if (HasFatalFailure()) return;
+  const QString& alt = nutzer.alt;
+  dao::Database datei = dao::engine().defaultWorkspace().openDatabase(alt, false, true);
+  dao::Recordset version = datei.openRecordset(u"SELECT versionname FROM Version"_s);
+  EXPECT_TRUE(version.value(0).toString().startsWith(u"5."_s)) << version.value(0).toString().toStdString();
+  version.close();
+  EXPECT_FALSE(datei.hasTable(u"Namen_DS"_s));
+  datei.close();
+  EXPECT_EQ(personen(alt), 4);
 }
 
 }  // namespace
