@@ -319,15 +319,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("convert", convert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
   benchmark::RegisterBenchmark("convert_persons_raw", convert_persons_raw)
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
   db::Datenbanken_schliessen({});
   std::printf("time convert_%d: %.2f\n", kPersonen, reporter.median("convert"));
   std::sort(personenzeiten.begin(), personenzeiten.end());

@@ -264,10 +264,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("insert_autocommit", [](benchmark::State& s) { insertLayer(s, false); })
       ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, collector)) return 1;
 
   for (const Operation& op : operations) {
     const std::string name(op.name);

@@ -76,10 +76,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("tree_search", search)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("raw_walk", walk)->Unit(benchmark::kMillisecond)->Iterations(1);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio tree_search: %.2f\n", reporter.ratio("tree_search", "raw_walk"));
   std::printf("time tree_search_%d: %.2f\n", kDateien, reporter.median("tree_search"));

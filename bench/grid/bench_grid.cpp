@@ -189,10 +189,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("sort", sortGrid)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("sort_keys", sortKeys)->Unit(benchmark::kMillisecond)->Iterations(2);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   const double bind = reporter.median("bind"), sort = reporter.median("sort");
   if (bind > 0 && reporter.median("read_layer") > 0)

@@ -156,10 +156,8 @@ int main(int argc, char** argv) {
   }
   for (int round = 0; round < kRounds; ++round)
     benchmark::RegisterBenchmark("rowchange", zeilenwechsel)->Unit(benchmark::kMillisecond)->Iterations(20);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio filter: %.2f\n", reporter.ratio("filter", "raw_filter"));
   std::printf("ratio filter_soundex: %.2f\n", reporter.ratio("filter_soundex", "raw_filter_soundex"));

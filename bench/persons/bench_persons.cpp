@@ -124,10 +124,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("rowchange", rowChange)->Unit(benchmark::kMillisecond)->Iterations(20);
     benchmark::RegisterBenchmark("raw_query", rawQuery)->Unit(benchmark::kMillisecond)->Iterations(20);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio rowchange: %.2f\n", reporter.ratio("rowchange", "raw_query"));
   std::printf("time rowchange: %.2f\n", reporter.median("rowchange"));

@@ -100,10 +100,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("report_10000", reportToPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("html_1000", htmlExport)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, collector)) return 1;
   for (const auto& [name, times] : collector.times) std::printf("time %s: %.3f\n", name.c_str(), collector.median(name));
   return 0;
 }

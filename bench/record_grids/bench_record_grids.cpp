@@ -245,10 +245,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raw_lookups", rawLookups)->Unit(benchmark::kMillisecond)->Iterations(10);
   }
   benchmark::RegisterBenchmark("rowpaint_screen", screen)->Unit(benchmark::kMillisecond)->Iterations(20);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   if (ticked(f.form->Datengrid[0]) != kGefiltert) {
     std::fprintf(stderr, "the list does not show every tick\n");

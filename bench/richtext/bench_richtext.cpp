@@ -274,10 +274,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("append_1mb", append1mb)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("template_fill", templateFill)->Unit(benchmark::kMillisecond)->Iterations(200);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, collector)) return 1;
   std::printf("ratio show: %.2f\n", collector.ratio("show_1mb", "show_1mb_qt"));
   for (const auto& [name, times] : collector.times) std::printf("time %s: %.3f\n", name.c_str(), collector.median(name));
   return 0;

@@ -22,7 +22,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -261,15 +260,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raw_scan", rawScan)->Unit(benchmark::kMillisecond)->Iterations(1);
   }
   benchmark::RegisterBenchmark("lists", lists)->Unit(benchmark::kMillisecond)->Iterations(3);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio scan: %.2f\n", reporter.ratio("scan", "raw_scan"));
   std::printf("time scan_%d: %.2f\n", kPersonen, reporter.median("scan"));

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,5 +40,19 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
   std::map<std::string, std::vector<double>> times;  // by operation
 };
+
+// Runs the registered measurements with the command line's options into the reporter. A
+// measurement that throws is reported and gives false, so that no figure comes from a failed run.
+inline bool runBenchmarks(int& argc, char** argv, MedianReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  try {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return false;
+  }
+  benchmark::Shutdown();
+  return true;
+}
 
 }  // namespace bench_support

@@ -102,10 +102,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("lookup_raw", lookupRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
   }
 
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, collector)) return 1;
 
   const double layer = collector.median("lookup_layer"), raw = collector.median("lookup_raw");
   if (layer > 0 && raw > 0) std::printf("ratio lookup: %.2f\n", layer / raw);

@@ -339,15 +339,8 @@ int main(int argc, char** argv) {
         for (int person = 1; person <= kVerschmolzen; ++person) karte.setzen(1, person, -person);
       });
     })->Unit(benchmark::kMillisecond)->Iterations(1);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio transfer: %.2f\n", reporter.ratio("transfer", "raw_transfer"));
   std::printf("ratio transfer_full_target: %.2f\n", reporter.ratio("transfer_full_target", "raw_transfer_full_target"));

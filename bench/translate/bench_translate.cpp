@@ -124,10 +124,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("read_entries", einlesen)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("raw_read_entries", roh)->Unit(benchmark::kMillisecond)->Iterations(3);
   }
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
   std::printf("ratio read_entries: %.2f\n", reporter.ratio("read_entries", "raw_read_entries"));
   std::printf("time read_entries_10000: %.2f\n", reporter.median("read_entries"));

@@ -221,15 +221,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("raw_soundex", rawSoundex)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
   }
   benchmark::RegisterBenchmark("upgrade_oldest", upgradeOldest)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-  benchmark::Initialize(&argc, argv);
   bench_support::MedianReporter reporter;
-  try {
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  benchmark::Shutdown();
+  if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
   db::Datenbanken_schliessen({});
 
   std::printf("ratio soundex_step: %.2f\n", reporter.ratio("soundex_step", "raw_soundex"));
