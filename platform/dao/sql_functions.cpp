@@ -116,16 +116,16 @@ void datePartFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const double day = readUntyped(argv[1]).toDayNumber(&ok);
   if (!ok) return sqlite3_result_null(ctx);
   if (!isDayNumberInRange(day)) return resultError(ctx, err::Overflow);
-  const QDateTime dt = dateTimeFromDayNumber(day);
+  const DateAndTime at = splitDayNumber(day);
   int r = 0;
   switch (part) {
-    case 'y': r = dt.date().year(); break;
-    case 'm': r = dt.date().month(); break;
-    case 'd': r = dt.date().day(); break;
-    case 'h': r = dt.time().hour(); break;
-    case 'n': r = dt.time().minute(); break;
-    case 's': r = dt.time().second(); break;
-    case 'w': r = dt.date().dayOfWeek() % 7 + 1; break;  // Sunday is 1
+    case 'y': r = at.date.year(); break;
+    case 'm': r = at.date.month(); break;
+    case 'd': r = at.date.day(); break;
+    case 'h': r = at.time.hour(); break;
+    case 'n': r = at.time.minute(); break;
+    case 's': r = at.time.second(); break;
+    case 'w': r = at.date.dayOfWeek() % 7 + 1; break;  // Sunday is 1
     default: break;
   }
   sqlite3_result_int(ctx, r);

@@ -97,15 +97,19 @@ double dayNumberFromDateTime(const QDateTime& dateTime) {
   return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime dateTimeFromDayNumber(double dayNumber) {
+DateAndTime splitDayNumber(double dayNumber) {
   double whole = std::trunc(dayNumber);
   std::int64_t msecs = std::llround(std::fabs(dayNumber - whole) * kMsecsPerDay);
   if (msecs >= static_cast<std::int64_t>(kMsecsPerDay)) {
     msecs = 0;
     whole += dayNumber < 0 ? -1 : 1;
   }
-  return QDateTime(kDayZero.addDays(static_cast<qint64>(whole)),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
+  return {kDayZero.addDays(static_cast<qint64>(whole)), QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs))};
+}
+
+QDateTime dateTimeFromDayNumber(double dayNumber) {
+  const DateAndTime at = splitDayNumber(dayNumber);
+  return QDateTime(at.date, at.time);
 }
 
 Value::Value(QDate date) : type_(date.isValid() ? Type::Date : Type::Null), d_(date.isValid() ? dayNumberFromDate(date) : 0) {}
@@ -190,11 +194,11 @@ QString Value::toString() const {
     case Type::Currency: return currencyText(i_);
     case Type::Double: return numberText(d_);
     case Type::Date: {
-      const QDateTime dt = dateTimeFromDayNumber(d_);
-      const bool hasTime = dt.time().msecsSinceStartOfDay() != 0;
-      if (std::trunc(d_) == 0 && hasTime) return dt.time().toString(u"HH:mm:ss"_s);
-      QString s = QLocale().toString(dt.date(), dateFormat());
-      if (hasTime) s += dt.time().toString(u" HH:mm:ss"_s);
+      const DateAndTime at = splitDayNumber(d_);
+      const bool hasTime = at.time.msecsSinceStartOfDay() != 0;
+      if (std::trunc(d_) == 0 && hasTime) return at.time.toString(u"HH:mm:ss"_s);
+      QString s = QLocale().toString(at.date, dateFormat());
+      if (hasTime) s += at.time.toString(u" HH:mm:ss"_s);
       return s;
     }
     case Type::Text: return s_;
@@ -274,7 +278,11 @@ QDateTime Value::toDateTime() const {
   return ok ? dateTimeFromDayNumber(d) : QDateTime();
 }
 
-QDate Value::toDate() const { return toDateTime().date(); }
+QDate Value::toDate() const {
+  bool ok = false;
+  const double d = toDayNumber(&ok);
+  return ok ? splitDayNumber(d).date : QDate();
+}
 
 std::int64_t Value::currencyUnits(bool* ok) const {
   if (type_ == Type::Currency) {

@@ -100,6 +100,13 @@ class Value {
 // back while the fraction still counts the time forward (-1.25 is 29 December 1899, 06:00).
 double dayNumberFromDateTime(const QDateTime& dateTime);
 double dayNumberFromDate(QDate date);
+// The clock time of a day number is local time; the split form reads the parts without
+// asking the time zone, which a date alone does not need.
+struct DateAndTime {
+  QDate date;
+  QTime time;
+};
+DateAndTime splitDayNumber(double dayNumber);
 QDateTime dateTimeFromDayNumber(double dayNumber);
 
 void PrintTo(const Value& value, std::ostream* os);  // GoogleTest printer

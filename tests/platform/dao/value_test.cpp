@@ -42,7 +42,11 @@ TEST(Value, DayNumbers) {
     EXPECT_EQ(dao::dateTimeFromDayNumber(c.day), c.expected) << c.day;
     EXPECT_EQ(dao::dayNumberFromDateTime(c.expected), c.day) << c.day;
     EXPECT_EQ(Value::fromDayNumber(c.day).toDateTime(), c.expected);
+    EXPECT_EQ(Value::fromDayNumber(c.day).toDate(), c.expected.date()) << c.day;
   }
+  // A time that rounds to the next midnight is that day.
+  EXPECT_EQ(Value::fromDayNumber(1.9999999999).toDate(), QDate(1900, 1, 1));
+  EXPECT_EQ(Value::fromDayNumber(-1.9999999999).toDate(), QDate(1899, 12, 28));
   EXPECT_EQ(Value(QDate(4000, 1, 1)).toDayNumber(), 767011);
 }
 
