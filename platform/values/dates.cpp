@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,11 @@ QChar separatorOf(const QString& format, QChar fallback) {
   return fallback;
 }
 
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString twoDigits(int n) {
+  if (n < 0 || n > 99) return QString::number(n);
+  const QChar digits[] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+  return QString(digits, 2);
+}
 
 // How many of the same letter (case ignored) stand at the position, at most `most`.
 int runOf(QStringView pattern, qsizetype at, int most) {
@@ -62,12 +67,20 @@ QString shortDayName(const QLocale& language, int weekday) {
   return language.standaloneDayName(weekday, QLocale::ShortFormat);
 }
 
-QString formatDate(const QDateTime& at, QStringView pattern) {
-  const QLocale regional = QLocale::system();
-  const QLocale language = os::userLocale();
-  const QDate date = at.date();
-  const QTime time = at.time();
+namespace {
+
+// A date alone is written without a clock time in the time zone, and a pattern of numbers
+// alone asks no locale: either costs more than the writing itself.
+QString formatDateAndTime(QDate date, QTime time, QStringView pattern) {
+  std::optional<QLocale> regionalLocale, languageLocale;
+  const auto regional = [&]() -> const QLocale& {
+    return regionalLocale ? *regionalLocale : regionalLocale.emplace(QLocale::system());
+  };
+  const auto language = [&]() -> const QLocale& {
+    return languageLocale ? *languageLocale : languageLocale.emplace(os::userLocale());
+  };
   QString out;
+  out.reserve(pattern.size() + 8);
   bool afterHour = false;  // m and mm are minutes here
   qsizetype i = 0;
   while (i < pattern.size()) {
@@ -80,8 +93,8 @@ QString formatDate(const QDateTime& at, QStringView pattern) {
         n = runOf(pattern, i, 4);
         token = n == 1   ? QString::number(date.day())
                 : n == 2 ? twoDigits(date.day())
-                : n == 3 ? shortDayName(language, date.dayOfWeek())
-                         : language.dayName(date.dayOfWeek(), QLocale::LongFormat);
+                : n == 3 ? shortDayName(language(), date.dayOfWeek())
+                         : language().dayName(date.dayOfWeek(), QLocale::LongFormat);
         break;
       case u'm':
         n = runOf(pattern, i, afterHour ? 2 : 4);
@@ -89,8 +102,8 @@ QString formatDate(const QDateTime& at, QStringView pattern) {
         else
           token = n == 1   ? QString::number(date.month())
                   : n == 2 ? twoDigits(date.month())
-                  : n == 3 ? shortMonthName(language, date.month())
-                           : language.monthName(date.month(), QLocale::LongFormat);
+                  : n == 3 ? shortMonthName(language(), date.month())
+                           : language().monthName(date.month(), QLocale::LongFormat);
         break;
       case u'y':
         n = runOf(pattern, i, 4);
@@ -127,15 +140,19 @@ QString formatDate(const QDateTime& at, QStringView pattern) {
       i += 2;
       continue;
     }
-    if (c == u'/') out += separatorOf(regional.dateFormat(QLocale::ShortFormat), u'/');
-    else if (c == u':') out += separatorOf(regional.timeFormat(QLocale::ShortFormat), u':');
+    if (c == u'/') out += separatorOf(regional().dateFormat(QLocale::ShortFormat), u'/');
+    else if (c == u':') out += separatorOf(regional().timeFormat(QLocale::ShortFormat), u':');
     else out += c;
     ++i;
   }
   return out;
 }
 
-QString formatDate(QDate date, QStringView pattern) { return formatDate(QDateTime(date, QTime(0, 0)), pattern); }
+}  // namespace
+
+QString formatDate(const QDateTime& at, QStringView pattern) { return formatDateAndTime(at.date(), at.time(), pattern); }
+
+QString formatDate(QDate date, QStringView pattern) { return formatDateAndTime(date, QTime(0, 0), pattern); }
 
 namespace {
 
