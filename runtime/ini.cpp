@@ -18,7 +18,9 @@ QString vorhandeneDatei(const QString& datei) {
 
 QString Wert_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
                    const QString& vorgabe) {
-  QString wert = os::iniRead(vorhandeneDatei(datei), abschnitt, schluessel, vorgabe);
+  // The name as given is tried first: looking for it without regard to case costs a listing.
+  std::optional<QString> gelesen = os::iniReadIfReadable(datei, abschnitt, schluessel, vorgabe);
+  QString wert = gelesen ? *gelesen : os::iniRead(vorhandeneDatei(datei), abschnitt, schluessel, vorgabe);
   if (const qsizetype nul = wert.indexOf(QChar(0)); nul >= 0) wert.truncate(nul);
   return wert.left(os::kIniValueMaxLength);
 }

@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace os {
@@ -56,6 +63,8 @@ IniFile load(const QString& path) {
 // that are no UTF-8 ("ä" in CP1252 followed by no continuation byte).
 constexpr char kCp1252Marker[] = "; Zeichensatz Windows-1252: \xe4\xf6\xfc";
 
+void forgetRead(const QString& path);
+
 bool save(const QString& path, const IniFile& ini) {
   QByteArray data;
   for (const Line& line : ini.lines) data += line.bytes + line.end;
@@ -64,6 +73,7 @@ bool save(const QString& path, const IniFile& ini) {
   // written) in UTF-8: it gets the marker line first, and stays CP1252 for every reader.
   if (ini.exists && ini.encoding == TextEncoding::Cp1252 && isValidUtf8(data))
     data.prepend(kCp1252Marker + ini.newline);
+  forgetRead(path);
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -111,6 +121,88 @@ std::optional<KeyLine> keyOf(const QString& text) {
   QStringView key = trimmed(QStringView(text).left(eq));
   if (key.startsWith(u';')) return std::nullopt;
   return KeyLine{key.toString(), QStringView(text).mid(eq + 1).toString()};
+}
+
+// What a read needs of a file: its sections in file order, each with its key lines in order
+// (a later section of the same name is never read, as the first match wins).
+struct ReadSection {
+  QString name;
+  std::vector<KeyLine> keys;
+};
+using ReadView = std::vector<ReadSection>;
+
+ReadView readViewOf(const IniFile& ini) {
+  ReadView view;
+  for (const Line& line : ini.lines) {
+    const QString text = decode(line.bytes, ini.encoding);
+    if (auto section = sectionOf(text)) view.push_back({*section, {}});
+    else if (auto key = keyOf(text); key && !view.empty()) view.back().keys.push_back(std::move(*key));
+  }
+  return view;
+}
+
+// A file is read again only when it changed. Any change of its contents gives it a new
+// change time (ctime, which no program can set back), a new size or, when it was replaced,
+// a new inode.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{}, changed{};
+  friend bool operator==(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+           a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+  }
+};
+
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// File times are read off the kernel's coarse clock, cut to the file system's step. A change
+// made after that clock was read gets a later time; but a file whose times are not before the
+// reading may change again under the same stamp, and is read anew until its change has
+// settled. Times in whole seconds come from file systems that keep seconds or two, where a
+// change settles only two seconds later.
+bool hasSettled(const FileStamp& stamp, const timespec& clockBeforeStat) {
+  const bool wholeSeconds = stamp.changed.tv_nsec == 0 && stamp.modified.tv_nsec == 0;
+  const qint64 before = nanoseconds(clockBeforeStat) - (wholeSeconds ? 2'000'000'000 : 0);
+  return nanoseconds(stamp.changed) < before && nanoseconds(stamp.modified) < before;
+}
+
+struct CachedRead {
+  QByteArray encodedPath;
+  FileStamp stamp;
+  bool settled = false;
+  std::shared_ptr<const ReadView> view;
+};
+
+std::mutex cacheMutex;
+std::map<QString, CachedRead> cachedReads;
+
+void forgetRead(const QString& path) {
+  const std::lock_guard lock(cacheMutex);
+  cachedReads.erase(path);
+}
+
+// The sections of the file as it is now; none for a file that cannot be read.
+std::shared_ptr<const ReadView> readView(const QString& path) {
+  timespec clock{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &clock);
+  const std::lock_guard lock(cacheMutex);
+  const auto cached = cachedReads.find(path);
+  const QByteArray encodedPath = cached != cachedReads.end() ? cached->second.encodedPath : QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(encodedPath.constData(), &info) != 0) return nullptr;
+  const FileStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+  if (cached != cachedReads.end() && cached->second.settled && cached->second.stamp == stamp) return cached->second.view;
+  const IniFile ini = load(path);
+  if (!ini.exists) {
+    cachedReads.erase(path);
+    return nullptr;
+  }
+  auto view = std::make_shared<const ReadView>(readViewOf(ini));
+  cachedReads.insert_or_assign(path, CachedRead{encodedPath, stamp, hasSettled(stamp, clock), view});
+  return view;
 }
 
 // The range [first, end) of the lines that belong to a section, the header excluded.
@@ -171,18 +263,22 @@ bool canWriteFile(const QString& path, bool exists) {
 
 }  // namespace
 
-QString iniRead(const QString& file, const QString& section, const QString& key,
-                const QString& defaultValue) {
-  IniFile ini = load(file);
-  if (!ini.exists) return defaultValue;
-  std::vector<QString> texts;
-  SectionRange range = findSection(ini, texts, section);
-  if (!range.found) return defaultValue;
-  for (size_t i = range.first; i < range.end; ++i) {
-    auto line = keyOf(texts[i]);
-    if (line && sameName(line->key, trimmed(key))) return cleanValue(line->value);
+std::optional<QString> iniReadIfReadable(const QString& file, const QString& section, const QString& key,
+                                         const QString& defaultValue) {
+  const std::shared_ptr<const ReadView> view = readView(file);
+  if (!view) return std::nullopt;
+  for (const ReadSection& s : *view) {
+    if (!sameName(s.name, trimmed(section))) continue;
+    for (const KeyLine& line : s.keys)
+      if (sameName(line.key, trimmed(key))) return cleanValue(line.value);
+    return defaultValue;
   }
   return defaultValue;
+}
+
+QString iniRead(const QString& file, const QString& section, const QString& key,
+                const QString& defaultValue) {
+  return iniReadIfReadable(file, section, key, defaultValue).value_or(defaultValue);
 }
 
 bool iniWrite(const QString& file, const QString& section, const QString& key,

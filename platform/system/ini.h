@@ -12,12 +12,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace os {
 
 inline constexpr int kIniValueMaxLength = 255;
 
 QString iniRead(const QString& file, const QString& section, const QString& key,
                 const QString& defaultValue);
+// As iniRead, but nothing when the file cannot be read, so that the caller may look for it
+// under another name.
+std::optional<QString> iniReadIfReadable(const QString& file, const QString& section, const QString& key,
+                                         const QString& defaultValue);
 
 // False when nothing was written: a missing folder, a read-only file, a text that would
 // write other keys (a line break anywhere, "=" in the key, a key beginning with "[" or ";",

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using testing_support::TempTree;
 
 namespace {
@@ -54,6 +58,51 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniReadFile, MissingFileGivesTheDefaultUnchanged) {
   TempTree tree;
   EXPECT_EQ(os::iniRead(tree.file("none.ini"), "A", "k", "  default  "), "  default  ");
+}
+
+// Reads are served from memory while a file stays as it was; every way another program may
+// change it is seen at the next read, straight after the change and long after the last read.
+TEST(IniReadFile, AChangeBehindTheReadersBackIsSeenAtTheNextRead) {
+  struct Change {
+    const char* name;
+    std::function<void(const QString& path)> apply;
+    QString expected;
+  };
+  const auto rewriteInPlace = [](const QByteArray& bytes) {
+    return [bytes](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(bytes);
+    };
+  };
+  const Change changes[] = {
+      {"same_size_in_place", rewriteInPlace("[A]\nk=2\n"), "2"},
+      {"longer_in_place", rewriteInPlace("[A]\nk=22\n"), "22"},
+      {"replaced_by_rename",
+       [](const QString& path) {
+         const QString other = path + ".new";
+         QFile file(other);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[A]\nk=3\n");
+         file.close();
+         ASSERT_TRUE(QFile::remove(path));
+         ASSERT_TRUE(QFile::rename(other, path));
+       },
+       "3"},
+      {"deleted", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, "dflt"},
+  };
+  for (const bool settled : {false, true})
+    for (const Change& c : changes) {
+      SCOPED_TRACE(std::string(c.name) + (settled ? " after the file settled" : " at once"));
+      TempTree tree;
+      const QString path = tree.write("settings.ini", "[A]\nk=1\n");
+      // Past the coarse clock of file times, so that the first read may keep the file.
+      if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      EXPECT_EQ(os::iniRead(path, "A", "k", "dflt"), "1");
+      EXPECT_EQ(os::iniRead(path, "A", "k", "dflt"), "1");
+      c.apply(path);
+      EXPECT_EQ(os::iniRead(path, "A", "k", "dflt"), c.expected);
+    }
 }
 
 TEST(IniWrite, WriteThenReadGivesTheValue) {
