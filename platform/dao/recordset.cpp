@@ -26,7 +26,21 @@ void RecordsetImpl::close() {
   db_->removeRecordset(this);
 }
 
+std::size_t FoldedNameHash::operator()(QStringView name) const noexcept {
+  std::size_t hash = 14695981039346656037ull;
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    const char16_t folded = u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : QChar::toCaseFolded(u);
+    hash = (hash ^ folded) * 1099511628211ull;
+  }
+  return hash;
+}
+
 int RecordsetImpl::columnPosition(QStringView name) const {
+  if (positionsByName_.empty())
+    for (size_t i = 0; i < columns_.size(); ++i) positionsByName_.emplace(columns_[i].name, static_cast<int>(i));
+  if (const auto known = positionsByName_.find(name); known != positionsByName_.end()) return known->second;
+  // A name the table does not hold, or one whose letters fold beyond what the hash folds.
   for (size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   for (size_t i = 0; i < columns_.size(); ++i)
