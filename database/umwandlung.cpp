@@ -15,7 +15,8 @@
 #include <QFile>
 
 #include <cmath>
-#include <map>
+#include <limits>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -48,20 +49,74 @@ const Feldliste kAlte_Personenfelder = {u"Nnamen",      u"Vnamen",    u"Listname
                                         u"Geburtsdatum", u"Titel",     u"Geburt_XX", u"Sterbedatum",
                                         u"Sterbe_XX",   u"Namenrtf",  u"Tafeltext"};
 
-std::vector<std::vector<dao::Value>> alle_Zeilen(const dao::Database& datenbank, const QString& sql,
-                                                 const std::vector<dao::Value>& parameter = {}) {
-  dao::Recordset rs = datenbank.openRecordset(sql, parameter, dao::RecordsetType::Snapshot);
-  std::vector<std::vector<dao::Value>> zeilen;
-  const int spalten = rs.fieldCount();
-  for (; !rs.eof(); rs.moveNext()) {
-    std::vector<dao::Value> zeile;
-    zeile.reserve(spalten);
-    for (int i = 0; i < spalten; ++i) zeile.push_back(rs.value(i));
-    zeilen.push_back(std::move(zeile));
-  }
+// Each row of a query, read once in its order.
+template <class Je_Zeile>
+void jede_Zeile(const dao::Database& datenbank, const QString& sql, Je_Zeile&& je_zeile) {
+  dao::Recordset rs = datenbank.openRecordset(sql, {}, dao::RecordsetType::Snapshot);
+  for (; !rs.eof(); rs.moveNext()) je_zeile(rs);
   rs.close();
+}
+
+std::vector<std::vector<dao::Value>> alle_Zeilen(const dao::Database& datenbank, const QString& sql) {
+  std::vector<std::vector<dao::Value>> zeilen;
+  jede_Zeile(datenbank, sql, [&](const dao::Recordset& rs) {
+    std::vector<dao::Value> zeile;
+    zeile.reserve(rs.fieldCount());
+    for (int i = 0; i < rs.fieldCount(); ++i) zeile.push_back(rs.value(i));
+    zeilen.push_back(std::move(zeile));
+  });
   return zeilen;
 }
+
+// The fields of a date's prefix in the schema's order of date parts, and a date's parts in
+// that order.
+QStringList Datumsfelder(QStringView praefix) {
+  QStringList felder;
+  for (const Datenbankschema::DatePart& teil : Datenbankschema::dateParts())
+    felder << Datenbankschema::datePartField(praefix, teil);
+  return felder;
+}
+void Datumswerte_anfuegen(std::vector<dao::Value>& werte, const Datumsteile& teile) {
+  werte.insert(werte.end(), {dao::Value::fromByte(teile.Tag), dao::Value::fromByte(teile.Monat),
+                             dao::Value::fromInteger(teile.Jahr), teile.Datum.left(20), teile.Sort});
+}
+
+QStringList Feldnamen(Feldliste felder) {
+  QStringList namen;
+  for (const char16_t* name : felder) namen << QString::fromUtf16(name);
+  return namen;
+}
+
+// What the person pass writes first, in the order of its values: the name pieces, the birth
+// and death dates in parts and the two places.
+const Feldliste kNamensfelder = {u"NPFX", u"GIVN",     u"SPFX",     u"SURN",     u"Familienname", u"TITL",
+                                 u"NICK", u"Patronym", u"NameNOTE", u"RufNamen", u"NFSX",         u"ABBR"};
+QStringList Personenfelder_geschrieben() {
+  return Feldnamen(kNamensfelder) << Datumsfelder(u"G") << Datumsfelder(u"S") << u"GOrt"_s << u"SOrt"_s;
+}
+
+// Writes one list of fields into rows of a table found by their `Counter`, through the
+// table's handle, which has the written row as its current row afterwards. The fields'
+// positions are taken at the first write: a writer serves one pass, in which the table's
+// layout stays.
+class Zeilenschreiber {
+ public:
+  Zeilenschreiber(dao::Recordset& rs, QStringList felder) : rs_(rs), felder_(std::move(felder)) {}
+
+  // The values in the order of the fields; false when no row has the key.
+  bool schreiben(const dao::Value& counter, std::vector<dao::Value> werte) {
+    rs_.setIndex(u"Counter"_s);
+    if (writes_.empty())
+      for (const QString& f : felder_) writes_.push_back({rs_.field(f).position(), -1, {}});
+    for (std::size_t i = 0; i < writes_.size(); ++i) writes_[i].value = std::move(werte[i]);
+    return rs_.updateRow({counter}, rs_, writes_);
+  }
+
+ private:
+  dao::Recordset& rs_;
+  const QStringList felder_;
+  std::vector<dao::FieldWrite> writes_;
+};
 
 class Lauf {
  public:
@@ -133,9 +188,15 @@ class Lauf {
   }
 
   // The bar shows the nearest whole number and `Info` the percentage, each only on a change.
+  // The percentage's hundredths change only every few rows: its text is made only when they
+  // may have changed, and always close to a half, where the format does the rounding.
   void fortschritt(double p) {
     const int balken = int(std::lround(p));
     if (balken != balken_) anzeige_.Fortschritt(balken_ = balken);
+    const double hundertstel = p * 100;
+    const bool eindeutig = std::fabs(hundertstel - std::floor(hundertstel) - 0.5) > 1e-6;
+    if (eindeutig && std::llround(hundertstel) == info_hundertstel_) return;
+    info_hundertstel_ = eindeutig ? std::llround(hundertstel) : kKeine_Hundertstel;
     const QString text = values::formatNumber(p / 100, u"#0.00 %");
     if (text != info_ && anzeige_.Info) anzeige_.Info(info_ = text);
   }
@@ -200,44 +261,27 @@ class Lauf {
   }
   void Referenz_umbenennen(const QString& tabelle) { Feld_umbenennen(tabelle, u"Referenz"_s, u"Notiz"_s); }
 
-  // The date's parts into the fields of its prefix.
-  static void Datum_setzen(QStringList& felder, std::vector<dao::Value>& werte, QStringView praefix,
-                           const Datumsteile& teile) {
-    const dao::Value teilwerte[] = {dao::Value::fromByte(teile.Tag), dao::Value::fromByte(teile.Monat),
-                                    dao::Value::fromInteger(teile.Jahr), teile.Datum.left(20), teile.Sort};
-    int i = 0;
-    for (const Datenbankschema::DatePart& teil : Datenbankschema::dateParts()) {
-      felder << Datenbankschema::datePartField(praefix, teil);
-      werte.push_back(teilwerte[i++]);
-    }
-  }
-  void Zeile_schreiben(const QString& tabelle, const QStringList& felder, std::vector<dao::Value> werte,
-                       const dao::Value& counter) {
-    QStringList setzen;
-    for (const QString& f : felder) setzen << u'[' + f + u"] = ?"_s;
-    werte.push_back(counter);
-    ausfuehren_sql(u"UPDATE ["_s + tabelle + u"] SET "_s + setzen.join(u", "_s) + u" WHERE Counter = ?"_s, werte);
-  }
-
   // Step 2 and 3: the persons' new fields, then every person from its links and old dates.
   void Personen() {
     umbauen({u"Daten"}, [&] { Felder_anfuegen(u"Daten"_s, kPersonenfelder.felder); });
     fortschritt(10);
     std::vector<std::vector<dao::Value>> personen;
-    std::map<qint64, std::vector<Namenslink>> links;
+    std::unordered_map<qint64, std::vector<Namenslink>> links;
     // The events linked to each person, read once instead of a query per person.
-    std::map<qint64, std::vector<dao::Value>> ereignisse;
+    std::unordered_map<qint64, std::vector<dao::Value>> ereignisse;
     versuchen([&] {
-      for (const auto& l : alle_Zeilen(db_, u"SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'D'"_s))
-        ereignisse[l[0].toLongLong()].push_back(l[1]);
+      jede_Zeile(db_, u"SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'D'"_s,
+                 [&](const dao::Recordset& l) { ereignisse[l.value(0).toLongLong()].push_back(l.value(1)); });
       personen = alle_Zeilen(db_, u"SELECT Counter, Vnamen, Nnamen, Geburtsdatum, Geburt_XX, Sterbedatum, Sterbe_XX "
                                   u"FROM Daten"_s);
-      for (const auto& l : alle_Zeilen(db_, u"SELECT Quelle, Ziel, Art, Namen FROM Namen_DS WHERE Ursprung = 'D' "
-                                            u"ORDER BY Quelle, Stellung"_s))
-        links[l[0].toLongLong()].push_back({l[1].toLongLong(), l[2].toString(), l[3]});
+      jede_Zeile(db_, u"SELECT Quelle, Ziel, Art, Namen FROM Namen_DS WHERE Ursprung = 'D' ORDER BY Quelle, Stellung"_s,
+                 [&](const dao::Recordset& l) {
+                   links[l.value(0).toLongLong()].push_back({l.value(1).toLongLong(), l.value(2).toString(), l.value(3)});
+                 });
     });
     const std::vector<Namenslink> keine;
     const std::vector<dao::Value> keine_ereignisse;
+    Zeilenschreiber namen(stand_.rsDaten, Personenfelder_geschrieben()), liste(stand_.rsDaten, {u"Listentext"_s});
     for (std::size_t i = 0; i < personen.size(); ++i) {
       zeile(10, 20, i + 1, personen.size());
       const std::vector<dao::Value>& p = personen[i];
@@ -245,7 +289,7 @@ class Lauf {
       const auto verknuepft = ereignisse.find(p[0].toLongLong());
       versuchen([&] {
         Person(p, gefunden == links.end() ? keine : gefunden->second,
-               verknuepft == ereignisse.end() ? keine_ereignisse : verknuepft->second);
+               verknuepft == ereignisse.end() ? keine_ereignisse : verknuepft->second, namen, liste);
       });
     }
     umbauen({u"Daten"}, [&] {
@@ -256,33 +300,33 @@ class Lauf {
   }
 
   void Person(const std::vector<dao::Value>& p, const std::vector<Namenslink>& links,
-              const std::vector<dao::Value>& ereignisse) {
+              const std::vector<dao::Value>& ereignisse, Zeilenschreiber& namen, Zeilenschreiber& liste) {
     const dao::Value& counter = p[0];
     const Namensteile n = Namen_bilden(links);
     for (const Vorkommen_Zusatz& z : n.vorkommen) versuchen([&] { Vorkommen_ergaenzen(z); });
     const Datumsteile geburt = Datum_umwandeln(p[3], p[4]);
     const Datumsteile tod = Datum_umwandeln(p[5], p[6]);
-
-    QStringList felder = {u"NPFX"_s, u"GIVN"_s,     u"SPFX"_s,     u"SURN"_s,     u"Familienname"_s, u"TITL"_s,
-                          u"NICK"_s, u"Patronym"_s, u"NameNOTE"_s, u"RufNamen"_s, u"NFSX"_s,         u"ABBR"_s};
     std::vector<dao::Value> werte = {n.NPFX, n.GIVN,     n.SPFX,     n.SURN,     n.Familienname, n.TITL,
                                      n.NICK, n.Patronym, n.NameNOTE, n.RufNamen, u""_s,          u""_s};
-    Datum_setzen(felder, werte, u"G", geburt);
-    Datum_setzen(felder, werte, u"S", tod);
-    felder << u"GOrt"_s << u"SOrt"_s;
+    Datumswerte_anfuegen(werte, geburt);
+    Datumswerte_anfuegen(werte, tod);
     const auto [geburtsort, sterbeort] = Orte(ereignisse, geburt, tod);
     werte.push_back(dao::Value::fromCurrency(double(geburtsort)));
     werte.push_back(dao::Value::fromCurrency(double(sterbeort)));
-    Zeile_schreiben(u"Daten"_s, felder, std::move(werte), counter);
+    bool geschrieben = false;
+    versuchen([&] { geschrieben = namen.schreiben(counter, std::move(werte)); });
 
+    // A save passed over leaves the row as stored, from which the list text is built.
     dao::Recordset& rs = stand_.rsDaten;
-    rs.setIndex(u"Counter"_s);
-    rs.seek(u"="_s, {counter});
-    if (rs.noMatch()) return;
-    QString liste = AllgemeineModule::Personenname_bilden(rs, 0, 0).left(255);
-    if (values::trimBlanks(liste).isEmpty())
-      liste = Listentext_ersatz(p[1], p[2], rs.value(u"TITL"_s).toString());
-    Zeile_schreiben(u"Daten"_s, {u"Listentext"_s}, {liste}, counter);
+    if (!geschrieben) {
+      rs.setIndex(u"Counter"_s);
+      rs.seek(u"="_s, {counter});
+      if (rs.noMatch()) return;
+    }
+    QString text = AllgemeineModule::Personenname_bilden(rs, 0, 0).left(255);
+    if (values::trimBlanks(text).isEmpty())
+      text = Listentext_ersatz(p[1], p[2], rs.value(u"TITL"_s).toString());
+    versuchen([&] { liste.schreiben(counter, {text}); });
   }
 
   void Vorkommen_ergaenzen(const Vorkommen_Zusatz& z) {
@@ -324,19 +368,22 @@ class Lauf {
     // The persons linked with a lower-case "d" (compared as stored), per event in the
     // engine's order. Read once: the link table has no index leading with the event, so a
     // query per event would read the whole table each time.
-    std::map<qint64, std::vector<qint64>> teilnehmer;
+    std::unordered_map<qint64, std::vector<qint64>> teilnehmer;
     versuchen([&] {
       ereignisse = alle_Zeilen(db_, u"SELECT Counter, Art, Datum_von, Datum_von_XX, Datum_bis, Datum_bis_XX, Ca, "
                                     u"Kurztext, Grund, Ort FROM Ereignis"_s);
-      for (const auto& l : alle_Zeilen(db_, u"SELECT Ziel, Quelle, Ursprung FROM Ereignis_DS"_s))
-        if (l[2].toString() == u"d"_s) teilnehmer[l[0].toLongLong()].push_back(l[1].toLongLong());
+      jede_Zeile(db_, u"SELECT Ziel, Quelle, Ursprung FROM Ereignis_DS"_s, [&](const dao::Recordset& l) {
+        if (l.value(2).toString() == u"d"_s) teilnehmer[l.value(0).toLongLong()].push_back(l.value(1).toLongLong());
+      });
     });
     const std::vector<qint64> keine;
+    Zeilenschreiber schreiber(stand_.rsEreignis, QStringList(Datumsfelder(u"v")) << Datumsfelder(u"b") << u"Art"_s
+                                                                              << u"Listentext"_s);
     for (std::size_t i = 0; i < ereignisse.size(); ++i) {
       zeile(30, 20, i + 1, ereignisse.size());
       const std::vector<dao::Value>& e = ereignisse[i];
       const auto gefunden = teilnehmer.find(e[0].toLongLong());
-      versuchen([&] { Ereignis(e, gefunden == teilnehmer.end() ? keine : gefunden->second); });
+      versuchen([&] { Ereignis(e, gefunden == teilnehmer.end() ? keine : gefunden->second, schreiber); });
     }
     umbauen({u"Ereignis"}, [&] {
       Index_entfernen(u"Ereignis"_s, u"Ereignissuchen"_s);
@@ -347,7 +394,7 @@ class Lauf {
 
   // The main person is the first participant; the partner the first other one, as
   // `ereignis_ehepartner` finds it.
-  void Ereignis(const std::vector<dao::Value>& e, const std::vector<qint64>& teilnehmer) {
+  void Ereignis(const std::vector<dao::Value>& e, const std::vector<qint64>& teilnehmer, Zeilenschreiber& schreiber) {
     const dao::Value& counter = e[0];
     const qint64 person = teilnehmer.empty() ? 0 : teilnehmer.front();
     qint64 partner = 0;
@@ -362,14 +409,12 @@ class Lauf {
     const QString text = AllgemeineModule::Ereignistext_bilden(
         stand_, u"Listentext"_s, person, qint16(art.toInt()), e[6].toString(), von.Datum, bis.Datum, e[7].toString(),
         e[8].toString(), Spaltenanzeige::Ortzeigen(stand_, e[9]), partner, 0, 0);
-    QStringList felder;
     std::vector<dao::Value> werte;
-    Datum_setzen(felder, werte, u"v", von);
-    Datum_setzen(felder, werte, u"b", bis);
-    felder << u"Art"_s << u"Listentext"_s;
+    Datumswerte_anfuegen(werte, von);
+    Datumswerte_anfuegen(werte, bis);
     werte.push_back(art);
     werte.push_back(text.left(Datenbankschema::field(u"Ereignis", u"Listentext")->size));
-    Zeile_schreiben(u"Ereignis"_s, felder, std::move(werte), counter);
+    schreiber.schreiben(counter, std::move(werte));
   }
 
   // Step 6.
@@ -406,13 +451,13 @@ class Lauf {
     });
     std::vector<std::vector<dao::Value>> zeilen;
     versuchen([&] { zeilen = alle_Zeilen(db_, u"SELECT Counter, Datum, Datum_XX FROM ["_s + tabelle + u']'); });
+    Zeilenschreiber schreiber(Tabellensatz_von(name)->in(stand_), Datumsfelder(u"v"));
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       zeile(anfang, 10, i + 1, zeilen.size());
       versuchen([&] {
-        QStringList felder;
         std::vector<dao::Value> werte;
-        Datum_setzen(felder, werte, u"v", Datum_umwandeln(zeilen[i][1], zeilen[i][2]));
-        Zeile_schreiben(tabelle, felder, std::move(werte), zeilen[i][0]);
+        Datumswerte_anfuegen(werte, Datum_umwandeln(zeilen[i][1], zeilen[i][2]));
+        schreiber.schreiben(zeilen[i][0], std::move(werte));
       });
     }
     umbauen({name}, [&] {
@@ -506,6 +551,8 @@ class Lauf {
   bool uebergangen_ = false;
   int balken_ = -1;
   QString info_;
+  static constexpr qint64 kKeine_Hundertstel = std::numeric_limits<qint64>::min();
+  qint64 info_hundertstel_ = kKeine_Hundertstel;  // of the text in `info_`, where unambiguous
 };
 
 void reparieren_und_verdichten(const QString& pfad) {

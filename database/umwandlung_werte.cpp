@@ -102,6 +102,24 @@ QString Listentext_ersatz(const dao::Value& Vnamen, const dao::Value& Nnamen, co
   return (getrimmt(text) + u' ').left(255);
 }
 
+namespace {
+
+// Year, month and day as yyyymmdd, the year with at least four digits.
+QString Sortierschluessel(QDate d) {
+  if (d.year() < 1000 || d.year() > 9999)
+    return u"%1%2%3"_s.arg(d.year(), 4, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.day(), 2, 10, QChar(u'0'));
+  const int teile[] = {d.year() / 100, d.year() % 100, d.month(), d.day()};
+  QString sort(8, Qt::Uninitialized);
+  QChar* ziffer = sort.data();
+  for (const int teil : teile) {
+    *ziffer++ = QChar(u'0' + teil / 10);
+    *ziffer++ = QChar(u'0' + teil % 10);
+  }
+  return sort;
+}
+
+}  // namespace
+
 Datumsteile Datum_umwandeln(const dao::Value& datum, const dao::Value& flags) {
   Datumsteile teile;
   if (datum.isNull()) return teile;
@@ -109,8 +127,7 @@ Datumsteile Datum_umwandeln(const dao::Value& datum, const dao::Value& flags) {
   teile.Tag = quint8(d.day());
   teile.Monat = quint8(d.month());
   teile.Jahr = qint16(d.year());
-  teile.Sort = u"%1%2%3"_s.arg(d.year(), 4, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.day(), 2, 10,
-                                                                                                 QChar(u'0'));
+  teile.Sort = Sortierschluessel(d);
   const QString kennung = flags.isNull() ? QString() : flags.toString().left(3);
   if (kennung == u"X__"_s) {
     teile.Tag = 0;

@@ -10,6 +10,7 @@
 #include "platform/dao/page_limit_for_tests.h"
 #include "platform/dao/write_hooks.h"
 #include "platform/forms/app.h"
+#include "platform/values/number_format.h"
 #include "runtime/sprachemodul.h"
 #include "tests/database/host_database_tree.h"
 #include "database/importform.h"
@@ -104,6 +105,7 @@ TEST(Datum_umwandeln, FlagsCutTheDate) {
       {"a Null flag", QDate(1850, 3, 12), dao::Value(), 12, 3, 1850, u"18500312"_s, u"12.03.1850"_s},
       {"a Null date", dao::Value(), u"___"_s, 0, 0, 0, {}, {}},
       {"the old no-date", dao::Value::fromDayNumber(767011), u"___"_s, 1, 1, 4000, u"40000101"_s, {}},
+      {"a year of three digits", QDate(850, 6, 15), u"___"_s, 15, 6, 850, u"08500615"_s, u"15.06.850"_s},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -260,6 +262,36 @@ TEST_F(Umwandlung, TheKitsVersion4FamilyBecomesTheCurrentStructure) {
     EXPECT_TRUE(gesehen.contains(QString::fromLatin1(info))) << info;
   EXPECT_TRUE(gesehen.contains(u"Info "_s + Sprachemodul::Text_holen(453)));
   EXPECT_LT(gesehen.indexOf(u"100"_s), gesehen.indexOf(u"Hinweis "_s + Sprachemodul::Text_holen(452)));
+}
+
+// Of a pass over many rows, `Info` shows each percentage with its hundredths once, in order,
+// as the format writes it, and none between; 4000 persons put every other one on a half.
+TEST_F(Umwandlung, EveryPercentageOfThePersonPassIsShownOnce) {
+  schreiben();
+  qint64 personen = 0;
+  {
+    dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
+    dao::Database datei = arbeitsbereich.openDatabase(pfad());
+    arbeitsbereich.beginTrans();
+    dao::Recordset zahl = datei.openRecordset(u"SELECT Count(*) FROM Daten"_s, {}, dao::RecordsetType::Snapshot);
+    for (qint64 i = zahl.value(0).toLongLong(); i < 4000; ++i)
+      datei.execute(u"INSERT INTO Daten (Counter, Vnamen, Nnamen) VALUES (?, 'Max', 'Muster')"_s, {int(100 + i)});
+    zahl.close();
+    personen = 4000;
+    arbeitsbereich.commitTrans();
+    datei.close();
+  }
+  oeffnen();
+  QStringList erwartet = {u"Info 10,00 %"_s};
+  for (qint64 i = 1; i <= personen; ++i) {
+    const QString text = u"Info "_s + values::formatNumber((10 + 20 * double(i) / double(personen)) / 100, u"#0.00 %");
+    if (text != erwartet.last()) erwartet << text;
+  }
+  const QStringList infos = gesehen.filter(u"Info "_s);
+  const qsizetype anfang = infos.indexOf(erwartet.first());
+  ASSERT_GE(anfang, 0);
+  EXPECT_EQ(infos.mid(anfang, erwartet.size()), erwartet);
+  EXPECT_EQ(erwartet.size(), 2001);  // 10,00 % to 30,00 % in hundredths
 }
 
 // A program killed in the person pass leaves the file as the conversion found it (the steps
