@@ -315,14 +315,18 @@ int main(int argc, char** argv) {
   Fixture f;
   fixture = &f;
   if (!bench_support::setUp([&] { setUp(f); })) return 1;
-  // The layer's runs first: the raw side takes its values from the converted file.
-  benchmark::RegisterBenchmark("convert", convert)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-  benchmark::RegisterBenchmark("convert_persons_raw", convert_persons_raw)
-      ->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+  // The layer's run comes first in each round: the raw side takes its values from the
+  // converted file. The two alternate, so that both meet the same load of the machine.
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    benchmark::RegisterBenchmark("convert", convert)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("convert_persons_raw", convert_persons_raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
   bench_support::MedianReporter reporter;
   if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
   db::Datenbanken_schliessen({});
   std::printf("time convert_%d: %.2f\n", kPersonen, reporter.median("convert"));
+  if (personenzeiten.empty()) return 0;  // the conversion was not among the measurements asked for
   std::sort(personenzeiten.begin(), personenzeiten.end());
   const double personen = personenzeiten[personenzeiten.size() / 2], roh = reporter.median("convert_persons_raw");
   std::printf("time convert_persons_%d: %.2f\n", kPersonen, personen);
