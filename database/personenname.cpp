@@ -30,7 +30,11 @@ QString Teil(const dao::Recordset& person, const QString& feld) {
   }
 }
 
-void anfuegen(QString& zeile, const QString& teil) { zeile = values::trimBlanks(zeile + teil).toString() + u' '; }
+void anfuegen(QString& zeile, const QString& teil) {
+  zeile += teil;
+  if (const QStringView getrimmt = values::trimBlanks(zeile); getrimmt.size() != zeile.size()) zeile = getrimmt.toString();
+  zeile += u' ';
+}
 
 // The date text of the three parts, empty when one cannot be read or is Null.
 QString Datumstext(const dao::Recordset& person, const QString& tag, const QString& monat, const QString& jahr) {
@@ -57,15 +61,15 @@ QString Personenname_bilden(const dao::Recordset& Person, qint16 Nachname_zuerst
   QString zeile;
   if (Nachname_zuerst == 0) {
     zeile = praefix + u' ';
-    for (const char16_t* feld : {u"GIVN", u"SPFX"}) anfuegen(zeile, Teil(Person, QString::fromUtf16(feld)));
+    for (const QString& feld : {u"GIVN"_s, u"SPFX"_s}) anfuegen(zeile, Teil(Person, feld));
     anfuegen(zeile, Nachname);
-    for (const char16_t* feld : {u"NFSX", u"Titl"}) anfuegen(zeile, Teil(Person, QString::fromUtf16(feld)));
+    for (const QString& feld : {u"NFSX"_s, u"Titl"_s}) anfuegen(zeile, Teil(Person, feld));
   } else {
     zeile = praefix;
     anfuegen(zeile, Nachname);
     anfuegen(zeile, Teil(Person, u"NFSX"_s));
     zeile = values::trimBlanks(zeile).toString() + u", "_s;
-    for (const char16_t* feld : {u"GIVN", u"SPFX", u"Titl"}) anfuegen(zeile, Teil(Person, QString::fromUtf16(feld)));
+    for (const QString& feld : {u"GIVN"_s, u"SPFX"_s, u"Titl"_s}) anfuegen(zeile, Teil(Person, feld));
   }
   if (anderer_Familienname) anfuegen(zeile, Sprachemodul::Text_holen(u"1250 geb."_s) + geburtsname);
   zeile = values::trimBlanks(zeile).toString();

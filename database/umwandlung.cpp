@@ -95,9 +95,16 @@ QStringList Personenfelder_geschrieben() {
   return Feldnamen(kNamensfelder) << Datumsfelder(u"G") << Datumsfelder(u"S") << u"GOrt"_s << u"SOrt"_s;
 }
 
+// The handle ordered by `Counter` for the seeks that follow. Naming the index it already has
+// would let go of its row and read it anew, once per row of a pass.
+void nach_Counter(dao::Recordset& rs) {
+  if (rs.index().compare(u"Counter"_s, Qt::CaseInsensitive) != 0) rs.setIndex(u"Counter"_s);
+}
+
 // Writes one list of fields into rows of a table found by their `Counter`, through the
 // table's handle, which has the written row as its current row afterwards. The fields'
-// positions are taken at the first write: a writer serves one pass, in which the table's
+// positions are taken at the first write that finds them all (a field missing fails every
+// write, as a statement naming it would): a writer serves one pass, in which the table's
 // layout stays.
 class Zeilenschreiber {
  public:
@@ -105,9 +112,12 @@ class Zeilenschreiber {
 
   // The values in the order of the fields; false when no row has the key.
   bool schreiben(const dao::Value& counter, std::vector<dao::Value> werte) {
-    rs_.setIndex(u"Counter"_s);
-    if (writes_.empty())
-      for (const QString& f : felder_) writes_.push_back({rs_.field(f).position(), -1, {}});
+    nach_Counter(rs_);
+    if (writes_.empty()) {
+      std::vector<dao::FieldWrite> writes;
+      for (const QString& f : felder_) writes.push_back({rs_.field(f).position(), -1, {}});
+      writes_ = std::move(writes);
+    }
     for (std::size_t i = 0; i < writes_.size(); ++i) writes_[i].value = std::move(werte[i]);
     return rs_.updateRow({counter}, rs_, writes_);
   }
@@ -269,15 +279,20 @@ class Lauf {
     std::unordered_map<qint64, std::vector<Namenslink>> links;
     // The events linked to each person, read once instead of a query per person.
     std::unordered_map<qint64, std::vector<dao::Value>> ereignisse;
+    // Each read fills its map whole or not at all.
     versuchen([&] {
+      decltype(ereignisse) gelesen;
       jede_Zeile(db_, u"SELECT Quelle, Ziel FROM Ereignis_DS WHERE Ursprung = 'D'"_s,
-                 [&](const dao::Recordset& l) { ereignisse[l.value(0).toLongLong()].push_back(l.value(1)); });
+                 [&](const dao::Recordset& l) { gelesen[l.value(0).toLongLong()].push_back(l.value(1)); });
+      ereignisse = std::move(gelesen);
       personen = alle_Zeilen(db_, u"SELECT Counter, Vnamen, Nnamen, Geburtsdatum, Geburt_XX, Sterbedatum, Sterbe_XX "
                                   u"FROM Daten"_s);
+      decltype(links) namen;
       jede_Zeile(db_, u"SELECT Quelle, Ziel, Art, Namen FROM Namen_DS WHERE Ursprung = 'D' ORDER BY Quelle, Stellung"_s,
                  [&](const dao::Recordset& l) {
-                   links[l.value(0).toLongLong()].push_back({l.value(1).toLongLong(), l.value(2).toString(), l.value(3)});
+                   namen[l.value(0).toLongLong()].push_back({l.value(1).toLongLong(), l.value(2).toString(), l.value(3)});
                  });
+      links = std::move(namen);
     });
     const std::vector<Namenslink> keine;
     const std::vector<dao::Value> keine_ereignisse;
@@ -319,7 +334,7 @@ class Lauf {
     // A save passed over leaves the row as stored, from which the list text is built.
     dao::Recordset& rs = stand_.rsDaten;
     if (!geschrieben) {
-      rs.setIndex(u"Counter"_s);
+      nach_Counter(rs);
       rs.seek(u"="_s, {counter});
       if (rs.noMatch()) return;
     }
@@ -331,7 +346,7 @@ class Lauf {
 
   void Vorkommen_ergaenzen(const Vorkommen_Zusatz& z) {
     dao::Recordset& namen = stand_.rsNamen;
-    namen.setIndex(u"Counter"_s);
+    nach_Counter(namen);
     namen.seek(u"="_s, {dao::Value::fromCurrency(double(z.wort))});
     if (namen.noMatch()) return;
     const QString vorkommen = namen.value(u"Vorkommen"_s).toString();
@@ -348,7 +363,7 @@ class Lauf {
     versuchen([&] { geburtstag = Datum_aus_Teilen(geburt.Tag, geburt.Monat, geburt.Jahr); });
     versuchen([&] { todestag = Datum_aus_Teilen(tod.Tag, tod.Monat, tod.Jahr); });
     dao::Recordset& ereignis = stand_.rsEreignis;
-    ereignis.setIndex(u"Counter"_s);
+    nach_Counter(ereignis);
     for (const dao::Value& ziel : verknuepft) {
       ereignis.seek(u"="_s, {ziel});
       if (ereignis.noMatch()) continue;
@@ -372,9 +387,11 @@ class Lauf {
     versuchen([&] {
       ereignisse = alle_Zeilen(db_, u"SELECT Counter, Art, Datum_von, Datum_von_XX, Datum_bis, Datum_bis_XX, Ca, "
                                     u"Kurztext, Grund, Ort FROM Ereignis"_s);
+      decltype(teilnehmer) gelesen;
       jede_Zeile(db_, u"SELECT Ziel, Quelle, Ursprung FROM Ereignis_DS"_s, [&](const dao::Recordset& l) {
-        if (l.value(2).toString() == u"d"_s) teilnehmer[l.value(0).toLongLong()].push_back(l.value(1).toLongLong());
+        if (l.value(2).toString() == u"d"_s) gelesen[l.value(0).toLongLong()].push_back(l.value(1).toLongLong());
       });
+      teilnehmer = std::move(gelesen);
     });
     const std::vector<qint64> keine;
     Zeilenschreiber schreiber(stand_.rsEreignis, QStringList(Datumsfelder(u"v")) << Datumsfelder(u"b") << u"Art"_s

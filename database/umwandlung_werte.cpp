@@ -13,7 +13,7 @@ namespace {
 QString getrimmt(QStringView text) { return values::trimBlanks(text).toString(); }
 
 // The working texts grow by one blank and the word each time.
-void anfuegen(QString& text, const QString& wort) { text += u' ' + wort; }
+void anfuegen(QString& text, const QString& wort) { text.append(u' ').append(wort); }
 
 struct Arbeitstexte {
   QString vornamen, rufnamen, geburtsnamen, nachnamen, familienname, spitzname, titel, namenspraefix_nach,
@@ -128,7 +128,8 @@ Datumsteile Datum_umwandeln(const dao::Value& datum, const dao::Value& flags) {
   teile.Monat = quint8(d.month());
   teile.Jahr = qint16(d.year());
   teile.Sort = Sortierschluessel(d);
-  const QString kennung = flags.isNull() ? QString() : flags.toString().left(3);
+  const QString flagtext = flags.isNull() ? QString() : flags.toString();
+  const QStringView kennung = QStringView(flagtext).left(3);
   if (kennung == u"X__"_s) {
     teile.Tag = 0;
     teile.Sort = teile.Sort.left(6);

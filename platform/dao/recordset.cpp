@@ -5,6 +5,8 @@
 #include "platform/dao/field_rules.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace dao {
@@ -26,21 +28,40 @@ void RecordsetImpl::close() {
   db_->removeRecordset(this);
 }
 
-std::size_t FoldedNameHash::operator()(QStringView name) const noexcept {
+namespace {
+
+// Names equal but for letter case hash alike: each code point is folded as the comparison
+// folds it (a letter beyond the first 65536 is two units).
+std::size_t foldedNameHash(QStringView name) {
   std::size_t hash = 14695981039346656037ull;
-  for (const QChar c : name) {
-    const char16_t u = c.unicode();
-    const char16_t folded = u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : QChar::toCaseFolded(u);
-    hash = (hash ^ folded) * 1099511628211ull;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t c = name[i].unicode();
+    if (c < 0x80) {
+      if (c >= U'A' && c <= U'Z') c += 32;
+    } else {
+      if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
+      c = QChar::toCaseFolded(c);
+    }
+    hash = (hash ^ c) * 1099511628211ull;
   }
   return hash;
 }
 
+}  // namespace
+
 int RecordsetImpl::columnPosition(QStringView name) const {
-  if (positionsByName_.empty())
-    for (size_t i = 0; i < columns_.size(); ++i) positionsByName_.emplace(columns_[i].name, static_cast<int>(i));
-  if (const auto known = positionsByName_.find(name); known != positionsByName_.end()) return known->second;
-  // A name the table does not hold, or one whose letters fold beyond what the hash folds.
+  if (columnsByNameHash_.size() != columns_.size()) {
+    columnsByNameHash_.clear();
+    for (size_t i = 0; i < columns_.size(); ++i)
+      columnsByNameHash_.emplace_back(foldedNameHash(columns_[i].name), static_cast<int>(i));
+    std::sort(columnsByNameHash_.begin(), columnsByNameHash_.end());
+  }
+  const std::size_t hash = foldedNameHash(name);
+  for (auto c = std::lower_bound(columnsByNameHash_.begin(), columnsByNameHash_.end(), std::pair(hash, -1));
+       c != columnsByNameHash_.end() && c->first == hash; ++c)
+    if (columns_[c->second].name.compare(name, Qt::CaseInsensitive) == 0) return c->second;
+  // A name no column has, or one that matches only with trailing blanks dropped.
   for (size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   for (size_t i = 0; i < columns_.size(); ++i)

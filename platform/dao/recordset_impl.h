@@ -7,21 +7,10 @@
 #include "platform/dao/sql_translator.h"
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace dao {
-
-// Column names as a look-up by name compares them, letter case ignored: the hash folds each
-// character, so that names equal but for case hash alike.
-struct FoldedNameHash {
-  using is_transparent = void;
-  std::size_t operator()(QStringView name) const noexcept;
-};
-struct FoldedNameEqual {
-  using is_transparent = void;
-  bool operator()(QStringView a, QStringView b) const noexcept { return a.compare(b, Qt::CaseInsensitive) == 0; }
-};
 
 class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
  public:
@@ -87,9 +76,10 @@ class RecordsetImpl : public std::enable_shared_from_this<RecordsetImpl> {
   QString name_;
   RecordsetType type_;
   std::vector<OutputColumn> columns_;  // fixed once the recordset is made
-  // The first column of each name, made at the first look-up by name: a row read by names
-  // would otherwise compare every name of a wide table for each value.
-  mutable std::unordered_map<QString, int, FoldedNameHash, FoldedNameEqual> positionsByName_;
+  // Each column by the hash of its name with letter case folded, in order of hash and then of
+  // column, made at the first look-up by name: a row read by names would otherwise compare
+  // every name of a wide table for each value.
+  mutable std::vector<std::pair<std::size_t, int>> columnsByNameHash_;
   // The field each column writes to; nullptr for a column that cannot be written. Set by the
   // kinds of recordsets together with columns_, pointing into rules_.
   std::vector<const FieldMeta*> writable_;

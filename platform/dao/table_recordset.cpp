@@ -68,11 +68,11 @@ class TableRecordset final : public RecordsetImpl {
       index = meta_->index(name);
       if (!index) raise(err::ItemNotFound);
     }
-    // The same order again keeps the row and the prepared statements: look-ups name their
-    // index before every seek, and preparing anew each time would cost more than the seek.
-    if (index == index_) return;
     if (current_) detach();
     keyValid_ = false;  // the saved key belongs to the old order
+    // The same order again keeps its prepared statements: look-ups name their index before
+    // every seek, and preparing anew each time would cost more than the seek itself.
+    if (index == index_) return;
     index_ = index;
     first_ = Statement();
     last_ = Statement();

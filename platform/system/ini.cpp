@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <ctime>
 #include <map>
@@ -142,8 +144,8 @@ ReadView readViewOf(const IniFile& ini) {
 }
 
 // A file is read again only when it changed. Any change of its contents gives it a new
-// change time (ctime, which no program can set back), a new size or, when it was replaced,
-// a new inode.
+// change time (ctime, which programs cannot set), a new size or, when it was replaced, a new
+// inode.
 struct FileStamp {
   dev_t device = 0;
   ino_t inode = 0;
@@ -167,6 +169,27 @@ bool hasSettled(const FileStamp& stamp, const timespec& clockBeforeStat) {
   const bool wholeSeconds = stamp.changed.tv_nsec == 0 && stamp.modified.tv_nsec == 0;
   const qint64 before = nanoseconds(clockBeforeStat) - (wholeSeconds ? 2'000'000'000 : 0);
   return nanoseconds(stamp.changed) < before && nanoseconds(stamp.modified) < before;
+}
+
+// File systems that keep file times to the nanosecond (or to the second, see above) and
+// answer a stat from the file itself. Elsewhere (FAT, NTFS and others that cut times to
+// steps the rule above does not know; network file systems, whose stat may answer from a
+// cache) every read reads the file.
+bool keepsExactTimes(const QByteArray& path) {
+  struct statfs info {};
+  if (::statfs(path.constData(), &info) != 0) return false;
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case EXT4_SUPER_MAGIC:  // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+      return true;
+    default:
+      return false;
+  }
 }
 
 struct CachedRead {
@@ -201,7 +224,8 @@ std::shared_ptr<const ReadView> readView(const QString& path) {
     return nullptr;
   }
   auto view = std::make_shared<const ReadView>(readViewOf(ini));
-  cachedReads.insert_or_assign(path, CachedRead{encodedPath, stamp, hasSettled(stamp, clock), view});
+  const bool settled = hasSettled(stamp, clock) && keepsExactTimes(encodedPath);
+  cachedReads.insert_or_assign(path, CachedRead{encodedPath, stamp, settled, view});
   return view;
 }
 

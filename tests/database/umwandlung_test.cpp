@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -126,7 +127,10 @@ TEST(Ereignisart_neu, FourTypesAreRenumbered) {
 class Umwandlung : public database_test::HostDatabaseTree {
  protected:
   Umwandlung() { db::Meldung9951_gezeigt = false; }
-  ~Umwandlung() override { uw::Datei_reparieren_und_verdichten = standard_; }
+  ~Umwandlung() override {
+    uw::Datei_reparieren_und_verdichten = standard_;
+    db::Version4_umwandeln = uw::Version4_umwandeln;
+  }
 
   QString pfad() const { return familien() + u"/Alt.KV5"_s; }
   void schreiben() { hostkit::writeVersion4Database(pfad()); }
@@ -381,6 +385,26 @@ TEST_F(Umwandlung, AStatementPassedOverKeepsTheCopy) {
   EXPECT_EQ(wert(u"SELECT GIVN FROM Daten WHERE Counter = 1"_s).toString(), u"Hans Peter"_s);
   EXPECT_TRUE(wert(u"SELECT GIVN FROM Daten WHERE Counter = 3"_s).isNull());
   EXPECT_EQ(wert(u"SELECT Listentext FROM Daten WHERE Counter = 3"_s).toString(), u"Karl Stein "_s);
+}
+
+// A person field that could not be added fails every person's save as a whole: no person
+// gets some of its names, each gets its fallback list text, and the copy stays.
+TEST_F(Umwandlung, AFieldThatCouldNotBeAddedFailsEverySaveWhole) {
+  schreiben();
+  db::Version4_umwandeln = [&](db::Hostdatenbank& stand, QString& o, QString& d, qint16 f,
+                               const db::Upgradeanzeige& a) {
+    // The conversion's first writes add the person fields; the eleventh is `Familienname`.
+    dao::write_hooks::failWrite(stand.Datenbank, 11, SQLITE_CONSTRAINT);
+    uw::Version4_umwandeln(stand, o, d, f, a);
+  };
+  oeffnen();
+  EXPECT_TRUE(QFile::exists(uw::Kopie(pfad())));
+  for (int person = 1; person <= 4; ++person) {
+    SCOPED_TRACE(person);
+    EXPECT_TRUE(wert(u"SELECT GIVN FROM Daten WHERE Counter = ?"_s, {person}).isNull());
+    EXPECT_TRUE(wert(u"SELECT SURN FROM Daten WHERE Counter = ?"_s, {person}).isNull());
+  }
+  EXPECT_EQ(wert(u"SELECT Listentext FROM Daten WHERE Counter = 2"_s).toString(), u"Anna Schulz "_s);
 }
 
 // A full disk in the event pass takes the transaction: the file as the conversion found it.

@@ -157,11 +157,13 @@ TEST_F(Records, FieldsByNameInAnyCaseAndByPosition) {
   Recordset q = db.openRecordset(u"SELECT Counter, SURN & '!' AS Shout FROM Daten"_s);
   EXPECT_EQ(q.field(u"shout"_s).sourceTable(), u""_s);
   EXPECT_EQ(q.field(u"counter"_s).sourceField(), u"Counter"_s);
-  // Of two columns of one name the first; umlauts in any case.
-  Recordset named = db.openRecordset(u"SELECT GIVN AS Name, SURN AS NAME, GTag AS [Ähnlich] FROM Daten"_s);
+  // Of two columns of one name the first; umlauts and letters beyond the first 65536 in any case.
+  Recordset named = db.openRecordset(
+      u"SELECT GIVN AS Name, SURN AS NAME, GTag AS [Ähnlich], GJahr AS [\U00010400], Kekuel AS [\U00010428] FROM Daten"_s);
   EXPECT_EQ(named.field(u"name"_s).position(), 0);
   EXPECT_EQ(named.field(u"äHNLICH"_s).position(), 2);
   EXPECT_EQ(named.field(u"ähnlich  "_s).position(), 2);
+  EXPECT_EQ(named.field(u"\U00010428"_s).position(), 3);
   EXPECT_FALSE(named.hasField(u"Ahnlich"_s));
 }
 
