@@ -61,9 +61,7 @@ int RecordsetImpl::columnPosition(QStringView name) const {
   for (auto c = std::lower_bound(columnsByNameHash_.begin(), columnsByNameHash_.end(), std::pair(hash, -1));
        c != columnsByNameHash_.end() && c->first == hash; ++c)
     if (columns_[c->second].name.compare(name, Qt::CaseInsensitive) == 0) return c->second;
-  // A name no column has, or one that matches only with trailing blanks dropped.
-  for (size_t i = 0; i < columns_.size(); ++i)
-    if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  // A name that matches only with trailing blanks dropped, or none.
   for (size_t i = 0; i < columns_.size(); ++i)
     if (sameName(columns_[i].name, name)) return static_cast<int>(i);
   return -1;
