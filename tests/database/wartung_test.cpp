@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -124,7 +123,7 @@ class Wartung : public database_test::HostDatabaseTree {
     ASSERT_EQ(probe.readLine().trimmed(), "bereit");
   }
   static void toeten(QProcess& probe) {
-    ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
+    probe.kill();
     probe.waitForFinished();
   }
 
@@ -298,7 +297,7 @@ TEST_F(Wartung, AKilledCompactionLeavesTheFileByteForByte) {
     uhr.start();
     if (toeten_nach_ms > 0) {
       while (uhr.elapsed() < toeten_nach_ms && probe.state() == QProcess::Running) probe.waitForFinished(1);
-      ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
+      probe.kill();
     }
     probe.waitForFinished(120000);
     const bool fertig = probe.readAll().contains("fertig");

@@ -30,7 +30,6 @@
 #include <map>
 #include <set>
 #include <sqlite3.h>
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -373,7 +372,7 @@ class Abgebrochene_Uebertragung : public database_test::HostDatabaseTree {
       probe.waitForReadyRead(nach_ms > 0 ? 5 : 100);
       while (probe.canReadLine()) zeilen << QString::fromUtf8(probe.readLine()).trimmed();
       if (!getoetet && ((nach_zeilen > 0 && zeilen.size() >= nach_zeilen) || (nach_ms > 0 && uhr.elapsed() >= nach_ms))) {
-        ::kill(static_cast<pid_t>(probe.processId()), SIGKILL);
+        probe.kill();
         getoetet = true;
       }
     }
