@@ -1,5 +1,6 @@
 #include "database/datenbankmodul_50.h"
 
+#include "database/arbeitskopie.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error_text.h"
 #include "platform/system/folders.h"
@@ -160,7 +161,8 @@ void oeffnen(Hostdatenbank& stand, QString& Ordner, QString& Datei, qint16 Modus
 
   if (modul) Datenbankdatei = Datei;
   dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
-  stand.Datenbank = arbeitsbereich.openDatabase(Pfad(Ordner, Datei));
+  // The reopens of an upgrade reach the copy it works on.
+  stand.Datenbank = arbeitsbereich.openDatabase(Arbeitskopie::Ziel(Pfad(Ordner, Datei)));
   if (modul)
     for (const Datenbankschema::SideDatabase& seite : Datenbankschema::sideDatabases())
       Datenbank_von(seite.database) =

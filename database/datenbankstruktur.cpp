@@ -1,5 +1,6 @@
 #include "database/datenbankmodul_50.h"
 
+#include "database/arbeitskopie.h"
 #include "database/importform.h"
 #include "database/strukturschritte.h"
 #include "database/umwandlung.h"
@@ -136,18 +137,24 @@ class Lauf {
         Meldung9951_gezeigt = false;
         Datenbank_oeffnen(stand_, ordner_, datei_, 0, anzeige_);
       }
+      if (kopie_) Kopie_einsetzen();
     } catch (const dao::Error& fehler) {
       // The progress display goes and the next upgrade shows its message again.
       if (Meldung9951_gezeigt) anzeige_.Ende();
       Meldung9951_gezeigt = false;
+      Kopie_verwerfen();
       if (Upgrade_abgelehnt(fehler.number())) throw;
-      ablehnen(stand_, kNicht_aktualisiert,
-                u"90102 Die Datei ### konnte nicht an die aktuelle Version angepasst werden und bleibt, wie sie war: "_s,
-                Pfad(), fehler.description());
+      ablehnen(stand_, kNicht_aktualisiert, kNicht_aktualisiert_Text.toString(), Pfad(), fehler.description());
+    } catch (...) {
+      Kopie_verwerfen();
+      throw;
     }
   }
 
  private:
+  static constexpr QStringView kNicht_aktualisiert_Text =
+      u"90102 Die Datei ### konnte nicht an die aktuelle Version angepasst werden und bleibt, wie sie war: ";
+
   QString Pfad() const { return ordner_ + u'/' + datei_; }
 
   // A version-4 file is left to the conversion, and refused while there is none; a current
@@ -162,21 +169,69 @@ class Lauf {
                  Pfad());
       return;
     }
+    if (const QString name = fehlende_Tabelle(); !name.isEmpty())
+      ablehnen(stand_, kKeine_Hostdatenbank,
+               u"90103 Die Datei ### ist keine Datenbank von #PROGNAME#. Es fehlt die Tabelle "_s, Pfad(), name);
+  }
+
+  // The first table of a current file that no step adds and the file lacks; empty when none.
+  QString fehlende_Tabelle() const {
     for (const Datenbankschema::Table& tabelle : Datenbankschema::tables()) {
       const bool von_einem_Schritt =
           !tabelle.origin.inTemplate && tabelle.origin.steps[0] != Datenbankschema::Conversion;
       if (tabelle.database != Datenbankschema::Database::Host || von_einem_Schritt) continue;
-      const QString name = tabelle.name.toString();
-      if (!stand_.Datenbank.hasTable(name))
-        ablehnen(stand_, kKeine_Hostdatenbank,
-                 u"90103 Die Datei ### ist keine Datenbank von #PROGNAME#. Es fehlt die Tabelle "_s, Pfad(), name);
+      if (!stand_.Datenbank.hasTable(tabelle.name.toString())) return tabelle.name.toString();
     }
+    return {};
+  }
+
+  // Before the first change the file is checked and the upgrade goes on on its copy; nested
+  // runs find the copy in use and work on it too.
+  void Auf_Kopie_wechseln() {
+    stand_.Datenbank.close();
+    Arbeitskopie::beginnen(Pfad());
+    kopie_ = true;
+    Verbindung_oeffnen(Arbeitskopie::Ziel(Pfad()));
+  }
+
+  // The database and its own tables' handles on the file; the side tables stay as they are.
+  void Verbindung_oeffnen(const QString& datei) {
+    stand_.Datenbank = dao::engine().defaultWorkspace().openDatabase(datei);
+    for (const Tabellensatz& satz : Tabellensaetze())
+      if (satz.eigener) Tabellensatz_oeffnen(stand_, satz);
+  }
+
+  // The copy replaces the file only when it is of the current version and complete, so that
+  // no later open refuses what the upgrade made.
+  void Kopie_einsetzen() {
+    if (Struktur::Versionsnummer(stand_) < 5) {
+      dao::Recordset version = stand_.rsVersion;
+      version.moveFirst();
+      const QString name = version.eof() ? QString() : version.value(u"versionname"_s).toString();
+      ablehnen(stand_, kNicht_aktualisiert, kNicht_aktualisiert_Text.toString(), Pfad(),
+               Sprachemodul::Text_holen(u"90105 die angepasste Datei trüge noch die Versionsnummer "_s) + name);
+    }
+    if (const QString name = fehlende_Tabelle(); !name.isEmpty())
+      ablehnen(stand_, kNicht_aktualisiert, kNicht_aktualisiert_Text.toString(), Pfad(),
+               Sprachemodul::Text_holen(u"90106 der angepassten Datei fehlte die Tabelle "_s) + name);
+    stand_.Datenbank.close();
+    Arbeitskopie::einsetzen(Pfad());
+    kopie_ = false;
+    Verbindung_oeffnen(Pfad());
+  }
+
+  void Kopie_verwerfen() {
+    if (!kopie_) return;
+    kopie_ = false;
+    if (stand_.Datenbank.isValid()) stand_.Datenbank.close();
+    Arbeitskopie::verwerfen(Pfad());
   }
 
   // True when the conversion ran: the rest of the run is left to the reopen.
   bool Schritte_ausfuehren() {
     for (const Struktur::Schritt& schritt : Struktur::Schritte()) {
       if (!gilt(schritt)) continue;
+      if (Arbeitskopie::verwenden && !Arbeitskopie::in_Arbeit(Pfad())) Auf_Kopie_wechseln();
       if (!schritt.still) Meldung_einmal();
       if (schritt.step == Datenbankschema::Conversion) {
         Version4_umwandeln(stand_, ordner_, datei_, flag_, anzeige_);
@@ -354,6 +409,7 @@ class Lauf {
   QString& datei_;
   qint16 flag_;
   const Upgradeanzeige& anzeige_;
+  bool kopie_ = false;  // this run began the copy and puts it in place
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "database/umwandlung.h"
 
+#include "database/ereignis_ehepartner.h"
 #include "database/ereignistext.h"
 #include "database/personenname.h"
 #include "database/spaltenanzeige.h"
@@ -131,10 +132,11 @@ class Zeilenschreiber {
 class Lauf {
  public:
   Lauf(Hostdatenbank& stand, const QString& pfad, qint16 flag, const Upgradeanzeige& anzeige)
-      : stand_(stand), db_(stand.Datenbank), pfad_(pfad), flag_(flag), anzeige_(anzeige) {}
+      : stand_(stand), db_(stand.Datenbank), pfad_(pfad), datei_(stand.Datenbank.name()), flag_(flag),
+        anzeige_(anzeige) {}
 
   void ausfuehren() {
-    fortschritt(0);
+    fortschritt_fest(0);
     Kopie_schreiben();
     dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
     arbeitsbereich_ = &arbeitsbereich;
@@ -165,7 +167,7 @@ class Lauf {
     bool verdichtet = true;
     if (flag_ == 0) {
       try {
-        Datei_reparieren_und_verdichten(pfad_);
+        Datei_reparieren_und_verdichten(datei_);
       } catch (const std::exception&) {
         verdichtet = false;
       }
@@ -197,7 +199,8 @@ class Lauf {
     versuchen([&] { db_.execute(sql, parameter); });
   }
 
-  // The bar shows the nearest whole number and `Info` the percentage, each only on a change.
+  // A computed value: the bar shows the nearest whole number and `Info` the percentage, each
+  // only on a change.
   // The percentage's hundredths change only every few rows: its text is made only when they
   // may have changed, and always close to a half, where the format does the rounding.
   void fortschritt(double p) {
@@ -210,6 +213,7 @@ class Lauf {
     const QString text = values::formatNumber(p / 100, u"#0.00 %");
     if (text != info_ && anzeige_.Info) anzeige_.Info(info_ = text);
   }
+  // A fixed value moves only the bar.
   void fortschritt_fest(int p) {
     if (p != balken_) anzeige_.Fortschritt(balken_ = p);
   }
@@ -274,7 +278,7 @@ class Lauf {
   // Step 2 and 3: the persons' new fields, then every person from its links and old dates.
   void Personen() {
     umbauen({u"Daten"}, [&] { Felder_anfuegen(u"Daten"_s, kPersonenfelder.felder); });
-    fortschritt(10);
+    fortschritt_fest(10);
     std::vector<std::vector<dao::Value>> personen;
     std::unordered_map<qint64, std::vector<Namenslink>> links;
     // The events linked to each person, read once instead of a query per person.
@@ -409,28 +413,38 @@ class Lauf {
     });
   }
 
-  // The main person is the first participant; the partner the first other one, as
-  // `ereignis_ehepartner` finds it.
+  // The main person is the first participant; the partner the one `ereignis_ehepartner`
+  // gives, asked only where two or more others could be it.
+  qint64 Partner(const dao::Value& ereignis, qint64 person, const std::vector<qint64>& teilnehmer) {
+    qint64 einziger = 0;
+    for (qint64 t : teilnehmer) {
+      if (t == person || t == einziger) continue;
+      if (einziger != 0) return ereignis_ehepartner(db_, person, ereignis.toLongLong(), false);
+      einziger = t;
+    }
+    return einziger;
+  }
+
+  // An event without a type gets no sentence: nothing says which it would be.
   void Ereignis(const std::vector<dao::Value>& e, const std::vector<qint64>& teilnehmer, Zeilenschreiber& schreiber) {
     const dao::Value& counter = e[0];
     const qint64 person = teilnehmer.empty() ? 0 : teilnehmer.front();
-    qint64 partner = 0;
-    for (qint64 t : teilnehmer)
-      if (t != person) {
-        partner = t;
-        break;
-      }
     const Datumsteile von = Datum_umwandeln(e[2], e[3]);
     const Datumsteile bis = Datum_umwandeln(e[4], e[5]);
     const dao::Value art = e[1].isNull() ? dao::Value() : dao::Value::fromInteger(Ereignisart_neu(qint16(e[1].toInt())));
-    const QString text = AllgemeineModule::Ereignistext_bilden(
-        stand_, u"Listentext"_s, person, qint16(art.toInt()), e[6].toString(), von.Datum, bis.Datum, e[7].toString(),
-        e[8].toString(), Spaltenanzeige::Ortzeigen(stand_, e[9]), partner, 0, 0);
+    dao::Value text;
+    if (!art.isNull()) {
+      qint64 partner = Partner(counter, person, teilnehmer);
+      text = AllgemeineModule::Ereignistext_bilden(stand_, u"Listentext"_s, person, qint16(art.toInt()), e[6].toString(),
+                                                   von.Datum, bis.Datum, e[7].toString(), e[8].toString(),
+                                                   Spaltenanzeige::Ortzeigen(stand_, e[9]), partner, 0, 0)
+                 .left(Datenbankschema::field(u"Ereignis", u"Listentext")->size);
+    }
     std::vector<dao::Value> werte;
     Datumswerte_anfuegen(werte, von);
     Datumswerte_anfuegen(werte, bis);
     werte.push_back(art);
-    werte.push_back(text.left(Datenbankschema::field(u"Ereignis", u"Listentext")->size));
+    werte.push_back(std::move(text));
     schreiber.schreiben(counter, std::move(werte));
   }
 
@@ -525,12 +539,12 @@ class Lauf {
 
   // Step 13.
   void Infofelder() {
-    fortschritt(85);
+    fortschritt_fest(85);
     ausfuehren_sql(u"UPDATE Notiz SET Dateipfad = ''"_s);
-    fortschritt(90);
+    fortschritt_fest(90);
     umbauen({u"Daten_DS"}, [&] { Felder_anfuegen(u"Daten_DS"_s, {u"Info"}); });
     ausfuehren_sql(u"UPDATE Daten_DS SET Info = ''"_s);
-    fortschritt(95);
+    fortschritt_fest(95);
     umbauen({u"Quellen_DS"}, [&] { Felder_anfuegen(u"Quellen_DS"_s, {u"Info"}); });
   }
 
@@ -550,9 +564,14 @@ class Lauf {
     }
   }
 
-  // Step 17: the version of the running program.
+  // Step 17: the version of the running program, in a row of its own where the file has none,
+  // since a file without it would be taken for a version-4 one at every later open.
   void Version_schreiben() {
-    ausfuehren_sql(u"UPDATE Version SET versionname = ?"_s, {dao::Value(u"5.%1.%2"_s.arg(forms::App::Minor()).arg(forms::App::Revision()))});
+    const dao::Value version(u"5.%1.%2"_s.arg(forms::App::Minor()).arg(forms::App::Revision()));
+    versuchen([&] {
+      if (db_.execute(u"UPDATE Version SET versionname = ?"_s, {version}) == 0)
+        db_.execute(u"INSERT INTO Version (versionname) VALUES (?)"_s, {version});
+    });
     umbauen({u"Version"}, [&] {
       Felder_entfernen(u"Version"_s, {u"Vornamen_Laenge", u"Nachnamen_Laenge"});
       Felder_anfuegen(u"Version"_s, kVerfasser);
@@ -561,7 +580,8 @@ class Lauf {
 
   Hostdatenbank& stand_;
   dao::Database& db_;
-  const QString pfad_;
+  const QString pfad_;   // the file as the user names it
+  const QString datei_;  // the file the database is open on: the upgrade's copy of it
   const qint16 flag_;
   const Upgradeanzeige& anzeige_;
   dao::Workspace* arbeitsbereich_ = nullptr;

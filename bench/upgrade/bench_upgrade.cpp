@@ -3,10 +3,15 @@
 // its first progress value to its last, is compared with the same rows read by a prepared
 // select, coded by the same routine and written by prepared UPDATEs in one transaction, on a
 // connection of its own opened the engine layer's way. The whole upgrade of the oldest
-// version-5 layout with 100,000 persons is timed as the open runs it.
-// Prints "ratio soundex_step: <engine / raw>" and "time upgrade_oldest_100000: <ms>".
+// version-5 layout with 100,000 persons is timed as the open runs it, on its copy with the
+// integrity checks before and after, and once more on the file itself without them. The
+// engine layer's integrity check of that file is compared with SQLite's own on a connection
+// of its own.
+// Prints "ratio soundex_step: <engine / raw>", "ratio integrity_check: <engine / raw>",
+// "time upgrade_checked: <ms>" and "time upgrade_unchecked: <ms>".
 #include "bench/support/median_reporter.h"
 #include "bench/support/window_bench.h"
+#include "database/arbeitskopie.h"
 #include "database/datenbankmodul_50.h"
 #include "database/soundexmodul.h"
 #include "hostkit/installation.h"
@@ -18,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -170,8 +176,9 @@ void rawSoundex(benchmark::State& state) {
   }
 }
 
-void upgradeOldest(benchmark::State& state) {
+void upgradeOldest(benchmark::State& state, bool geprueft) {
   const db::Upgradeanzeige still{[] {}, [](int) {}, [] {}};
+  db::Arbeitskopie::verwenden = geprueft;
   for (auto _ : state) {
     state.PauseTiming();
     db::Datenbanken_schliessen(fixture->familien);
@@ -179,6 +186,27 @@ void upgradeOldest(benchmark::State& state) {
     state.ResumeTiming();
     QString ordner = fixture->familien, datei = u"alt.KV5"_s;
     db::Datenbank_oeffnen(db::Modulstand, ordner, datei, 0, still);
+  }
+  db::Arbeitskopie::verwenden = true;
+}
+
+void integrityCheck(benchmark::State& state) {
+  db::Datenbanken_schliessen(fixture->familien);
+  for (auto _ : state) dao::engine().repairDatabase(fixture->aelteste);
+}
+
+void rawIntegrityCheck(benchmark::State& state) {
+  for (auto _ : state) {
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(fixture->aelteste).constData(), &c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open");
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(c, "PRAGMA integrity_check", -1, &s, nullptr);
+    const bool ok = sqlite3_step(s) == SQLITE_ROW &&
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
+    sqlite3_finalize(s);
+    sqlite3_close(c);
+    if (!ok) throw std::runtime_error("damaged");
   }
 }
 
@@ -220,12 +248,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("soundex_step", soundexStep)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
     benchmark::RegisterBenchmark("raw_soundex", rawSoundex)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
   }
-  benchmark::RegisterBenchmark("upgrade_oldest", upgradeOldest)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+  for (int round = 0; round < kRounds; ++round) {
+    benchmark::RegisterBenchmark("integrity_check", integrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("raw_integrity_check", rawIntegrityCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  benchmark::RegisterBenchmark("upgrade_checked", upgradeOldest, true)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+  benchmark::RegisterBenchmark("upgrade_unchecked", upgradeOldest, false)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
   bench_support::MedianReporter reporter;
   if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
   db::Datenbanken_schliessen({});
 
   std::printf("ratio soundex_step: %.2f\n", reporter.ratio("soundex_step", "raw_soundex"));
-  std::printf("time upgrade_oldest_%d: %.2f\n", kPersonen, reporter.median("upgrade_oldest"));
+  std::printf("ratio integrity_check: %.2f\n", reporter.ratio("integrity_check", "raw_integrity_check"));
+  std::printf("time upgrade_checked: %.2f\n", reporter.median("upgrade_checked"));
+  std::printf("time upgrade_unchecked: %.2f\n", reporter.median("upgrade_unchecked"));
   return 0;
 }

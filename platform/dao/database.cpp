@@ -84,11 +84,27 @@ void DatabaseImpl::connect(bool exclusive, bool readOnly) {
   db_ = openConnection(path_, readOnly, &readOnly_);
   sqlite3_set_authorizer(db_, authorize, this);
   exclusive_ = exclusive;
+  auto refuse = [this](const Error& e) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    raiseForFile(e, path_);
+  };
   try {
     Internal internal(*this);
     if (exclusive) exec(db_, u"PRAGMA locking_mode = EXCLUSIVE"_s);
     // Reading the schema touches the file, so a file held exclusively elsewhere fails here.
     schema_.load(db_);
+  } catch (const Error& e) {
+    refuse(e);
+  }
+  // A field whose stored type is none the layer knows would be read as some other type.
+  if (const QString field = schema_.fieldOfUnknownType(); !field.isEmpty()) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    raise(err::UnrecognizedFormat, {path_ + u" ("_s + field + u')'});
+  }
+  try {
+    Internal internal(*this);
     if (!readOnly_) {
       if (isHostDatabase(path_)) {
         exec(db_, u"PRAGMA journal_mode = WAL"_s);
@@ -109,9 +125,7 @@ void DatabaseImpl::connect(bool exclusive, bool readOnly) {
       if (exclusive) exec(db_, u"BEGIN EXCLUSIVE; COMMIT"_s);
     }
   } catch (const Error& e) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    raiseForFile(e, path_);
+    refuse(e);
   }
 }
 

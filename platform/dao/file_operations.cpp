@@ -5,6 +5,7 @@
 #include "platform/dao/database_impl.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error_text.h"
+#include "platform/dao/replace_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,39 @@ void Engine::copyDatabase(const QString& source, const QString& destination) {
   }
   removeLogs(target);
   replaceFile(image, target, destination);
+}
+
+void replaceDatabase(const QString& source, const QString& destination) {
+  checkDatabaseFile(source);
+  requireClosed(source);
+  requireClosed(destination);
+  const QString target = QFileInfo(destination).absoluteFilePath();
+  try {
+    bool readOnly = false;
+    Connection c(openConnection(source, false, &readOnly));
+    // A log of the source goes into its file, which alone is moved.
+    exec(c.db, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    checkIntegrity(c.db, "PRAGMA integrity_check", source);
+  } catch (const Error& e) {
+    raiseForFile(e, source);
+  }
+  if (QFileInfo::exists(target)) {
+    // A program that has the file open would go on writing into the file replaced.
+    try {
+      bool readOnly = false;
+      Connection held(openConnection(target, false, &readOnly));
+      exec(held.db, u"PRAGMA locking_mode = EXCLUSIVE"_s);
+      exec(held.db, u"BEGIN EXCLUSIVE; COMMIT"_s);
+    } catch (const Error& e) {
+      raiseForFile(e, destination);
+    }
+  }
+  syncToDisk(source);
+  removeLogs(target);
+  if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+    raise(err::CannotOpenFile, {destination});
+  removeLogs(source);
+  syncToDisk(target);
 }
 
 void Engine::compactInPlace(const QString& path) {

@@ -123,9 +123,19 @@ bool TableMeta::leadsAnIndex(int position) const {
   });
 }
 
+namespace {
+
+bool knownTypeAndSize(const FieldMeta& m) {
+  if (!typeInfo(m.type)) return false;
+  return m.type == FieldType::Text ? m.size >= 1 && m.size <= kMaxTextSize : m.size >= 0;
+}
+
+}  // namespace
+
 void Schema::load(sqlite3* db) {
   ++version_;
   tables_.clear();
+  unknownType_.clear();
   QStringList names;
   bool hasStore = false;
   {
@@ -167,6 +177,7 @@ void Schema::load(sqlite3* db) {
       if (auto it = stored.constFind(storeKey(name, field)); it != stored.constEnd()) {
         FieldMeta m = it.value();
         m.name = field;
+        if (!knownTypeAndSize(m) && unknownType_.isEmpty()) unknownType_ = name + u'.' + field;
         table->fields.push_back(m);
       } else {
         FieldMeta m{field};

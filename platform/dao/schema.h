@@ -72,6 +72,9 @@ class Schema {
   void load(sqlite3* db);
   const std::vector<std::shared_ptr<const TableMeta>>& tables() const { return tables_; }
   std::shared_ptr<const TableMeta> find(QStringView name) const;
+  // "Table.Field" of the first field whose stored type or size the layer does not know (a
+  // damaged metadata row); empty when there is none.
+  const QString& fieldOfUnknownType() const { return unknownType_; }
   // Bumped on every change, so cached translations of statements are dropped.
   quint64 version() const { return version_; }
 
@@ -83,6 +86,7 @@ class Schema {
  private:
   std::vector<std::shared_ptr<const TableMeta>> tables_;
   quint64 version_ = 0;
+  QString unknownType_;
 };
 
 }  // namespace dao

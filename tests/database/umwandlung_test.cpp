@@ -1,7 +1,9 @@
 // The conversion of version-4 databases: the names, dates, places and events it computes, the
 // whole cycle on the kit's version-4 family up to the final reopen, what the user sees, the
 // copy of the file, and what a failure leaves.
+#include "database/arbeitskopie.h"
 #include "database/datenbankmodul_50.h"
+#include "database/ereignis_ehepartner.h"
 #include "database/umwandlung.h"
 #include "database/umwandlung_werte.h"
 #include "hostkit/version4_databases.h"
@@ -262,8 +264,18 @@ TEST_F(Umwandlung, TheKitsVersion4FamilyBecomesTheCurrentStructure) {
   EXPECT_EQ(gesehen.last(), u"Ende"_s);
   EXPECT_EQ(gesehen.count(u"Hinweis "_s + Sprachemodul::Text_holen(452)), 1);
   EXPECT_EQ(gesehen.filter(u"Hinweis"_s).size(), 1);
-  for (const char* info : {"Info 0,00 %", "Info 15,00 %", "Info 30,00 %", "Info 70,00 %", "Info 85,00 %"})
+  // `Info` shows the computed percentages only, and never steps back.
+  for (const char* info : {"Info 15,00 %", "Info 30,00 %", "Info 70,00 %", "Info 90,00 %"})
     EXPECT_TRUE(gesehen.contains(QString::fromLatin1(info))) << info;
+  for (const char* info : {"Info 0,00 %", "Info 10,00 %", "Info 85,00 %", "Info 95,00 %"})
+    EXPECT_FALSE(gesehen.contains(QString::fromLatin1(info))) << info;
+  double vorige = 0;
+  for (const QString& info : gesehen.filter(u"Info "_s)) {
+    if (!info.endsWith(u'%')) continue;
+    const double prozent = QString(info).remove(u"Info "_s).remove(u" %"_s).replace(u',', u'.').toDouble();
+    EXPECT_GE(prozent, vorige) << info.toStdString();
+    vorige = prozent;
+  }
   EXPECT_TRUE(gesehen.contains(u"Info "_s + Sprachemodul::Text_holen(453)));
   EXPECT_LT(gesehen.indexOf(u"100"_s), gesehen.indexOf(u"Hinweis "_s + Sprachemodul::Text_holen(452)));
 }
@@ -286,20 +298,20 @@ TEST_F(Umwandlung, EveryPercentageOfThePersonPassIsShownOnce) {
     datei.close();
   }
   oeffnen();
-  QStringList erwartet = {u"Info 10,00 %"_s};
+  QStringList erwartet;
   for (qint64 i = 1; i <= personen; ++i) {
     const QString text = u"Info "_s + values::formatNumber((10 + 20 * double(i) / double(personen)) / 100, u"#0.00 %");
-    if (text != erwartet.last()) erwartet << text;
+    if (erwartet.isEmpty() || text != erwartet.last()) erwartet << text;
   }
   const QStringList infos = gesehen.filter(u"Info "_s);
   const qsizetype anfang = infos.indexOf(erwartet.first());
   ASSERT_GE(anfang, 0);
   EXPECT_EQ(infos.mid(anfang, erwartet.size()), erwartet);
-  EXPECT_EQ(erwartet.size(), 2001);  // 10,00 % to 30,00 % in hundredths
+  EXPECT_EQ(erwartet.size(), 2000);  // 10,01 % to 30,00 % in hundredths: the fixed 10 moves only the bar
 }
 
-// A program killed in the person pass leaves the file as the conversion found it (the steps
-// before it done); the next open converts it completely.
+// A program killed in the person pass leaves the file as the upgrade found it (the steps
+// before the conversion went to the upgrade's copy); the next open converts it completely.
 TEST_F(Umwandlung, AKillInThePersonPassLeavesTheFileAsTheConversionFoundIt) {
   schreiben();
   {
@@ -322,7 +334,7 @@ TEST_F(Umwandlung, AKillInThePersonPassLeavesTheFileAsTheConversionFoundIt) {
     dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad());
     EXPECT_TRUE(datei.hasTable(u"Namen_DS"_s));
     EXPECT_TRUE(datei.tableDef(u"Daten"_s).hasField(u"Vnamen"_s));
-    EXPECT_TRUE(datei.tableDef(u"Daten"_s).hasField(u"Lebt"_s));
+    EXPECT_FALSE(datei.tableDef(u"Daten"_s).hasField(u"Lebt"_s));
     EXPECT_FALSE(datei.tableDef(u"Daten"_s).hasField(u"GIVN"_s));
     datei.close();
   }
@@ -342,6 +354,50 @@ TEST_F(Umwandlung, AnEventSentenceLongerThanTheFieldIsCutToIt) {
   EXPECT_EQ(text.size(), 255);
   EXPECT_TRUE(text.startsWith(u' ') && text.endsWith(u"kkk"_s)) << text.left(10).toStdString();
   EXPECT_FALSE(QFile::exists(uw::Kopie(pfad()))) << "nothing was passed over";
+}
+
+// A version-4 file without its version row gets one: it opens at the next start as a current
+// file, and no copy is kept.
+TEST_F(Umwandlung, AVersion4FileWithoutAVersionRowGetsOne) {
+  schreiben();
+  aendern(u"DELETE FROM Version"_s);
+  oeffnen();
+  EXPECT_EQ(wert(u"SELECT versionname FROM Version"_s).toString(),
+            u"5.%1.%2"_s.arg(forms::App::Minor()).arg(forms::App::Revision()));
+  EXPECT_EQ(wert(u"SELECT GIVN FROM Daten WHERE Counter = 1"_s).toString(), u"Hans Peter"_s);
+  EXPECT_FALSE(QFile::exists(uw::Kopie(pfad())));
+  neu_beginnen();
+  gesehen.clear();
+  oeffnen();
+  EXPECT_TRUE(gesehen.isEmpty()) << gesehen.join(u' ').toStdString();
+  EXPECT_EQ(wert(u"SELECT Count(*) FROM Version"_s).toInt(), 1);
+}
+
+// The partner in an event's sentence is the one `ereignis_ehepartner` gives, which is not the
+// first other participant in table order; an event without a type gets no sentence.
+TEST_F(Umwandlung, EventSentencesAreTheHostsSentences) {
+  schreiben();
+  aendern(u"INSERT INTO Ereignis (Counter, Art, Datum_von, Datum_von_XX, Datum_bis, Datum_bis_XX, Ort, Kurztext) "
+          u"VALUES (50, 50, ?, '___', ?, 'XXX', 0, ' ')"_s,
+          {QDate(1880, 5, 1), QDate(4000, 1, 1)});
+  for (int person : {2, 4, 1})
+    aendern(u"INSERT INTO Ereignis_DS (Quelle, Ziel, Ursprung) VALUES (?, 50, 'd')"_s, {person});
+  aendern(u"INSERT INTO Ereignis (Counter, Art, Datum_von, Datum_von_XX, Ort, Kurztext) "
+          u"VALUES (51, Null, ?, '___', 0, ' ')"_s,
+          {QDate(1880, 5, 1)});
+  aendern(u"INSERT INTO Ereignis_DS (Quelle, Ziel, Ursprung) VALUES (1, 51, 'd')"_s);
+  {
+    dao::Database datei = dao::engine().defaultWorkspace().openDatabase(pfad());
+    ASSERT_EQ(db::ereignis_ehepartner(datei, 2, 50, false), 1) << "the fixture: not person 4, next in table order";
+    datei.close();
+  }
+  oeffnen();
+  const QString satz = wert(u"SELECT Listentext FROM Ereignis WHERE Counter = 50"_s).toString();
+  EXPECT_TRUE(satz.contains(u"Anna Schulz"_s)) << satz.toStdString();
+  EXPECT_TRUE(satz.contains(u"Hans Peter Meier"_s)) << satz.toStdString();
+  EXPECT_FALSE(satz.contains(u"Karl"_s)) << satz.toStdString();
+  EXPECT_TRUE(wert(u"SELECT Art FROM Ereignis WHERE Counter = 51"_s).isNull());
+  EXPECT_TRUE(wert(u"SELECT Listentext FROM Ereignis WHERE Counter = 51"_s).isNull());
 }
 
 // A version-5 file whose version text reads below 5 is no version-4 file.
@@ -419,7 +475,8 @@ TEST_F(Umwandlung, AFullDiskEndsItAndLeavesTheFileAsItWas) {
   }
   db::Version4_umwandeln = [&](db::Hostdatenbank& stand, QString& o, QString& d, qint16 f,
                                const db::Upgradeanzeige& a) {
-    dao::testing_hooks::setPageLimit(pfad(), dao::testing_hooks::pageCount(stand.Datenbank) + 20);
+    // The conversion works on the upgrade's copy of the file.
+    dao::testing_hooks::setPageLimit(stand.Datenbank.name(), dao::testing_hooks::pageCount(stand.Datenbank) + 20);
     uw::Version4_umwandeln(stand, o, d, f, a);
   };
   try {
@@ -428,7 +485,7 @@ TEST_F(Umwandlung, AFullDiskEndsItAndLeavesTheFileAsItWas) {
   } catch (const dao::Error& e) {
     EXPECT_EQ(e.number(), db::kNicht_aktualisiert);
   }
-  dao::testing_hooks::setPageLimit(pfad(), 0);
+  dao::testing_hooks::setPageLimit(db::Arbeitskopie::Name(pfad()), 0);
   db::Version4_umwandeln = uw::Version4_umwandeln;
   db::Datenbanken_schliessen({});
   EXPECT_FALSE(QFile::exists(uw::Kopie(pfad())));

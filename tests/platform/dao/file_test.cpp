@@ -1,5 +1,6 @@
 // Database files: where they open read-only, their logs, compaction, the integrity check,
 // copies and files held elsewhere.
+#include "platform/dao/replace_database.h"
 #include "tests/platform/dao/dao_test_support.h"
 #include "tests/support/unprivileged.h"
 
@@ -245,6 +246,55 @@ TEST_F(Files, DamagedAndForeignFiles) {
   EXPECT_DAO_ERROR(open(u"missing.mdb"_s), err::FileNotFound);
   EXPECT_DAO_ERROR(open(u"no/folder/missing.mdb"_s), err::InvalidPath);
   EXPECT_DAO_ERROR(create(u"text.mdb"_s), err::DatabaseExists);
+}
+
+// A checked copy takes a file's place whole: a damaged one or one held open leaves the file as
+// it is.
+TEST_F(Files, ADatabasePutInThePlaceOfAnother) {
+  languages(u"live.KV5"_s, 10).close();
+  languages(u"new.db"_s, 20).close();
+  replaceDatabase(tree.file(u"new.db"_s), tree.file(u"live.KV5"_s));
+  EXPECT_FALSE(exists(u"new.db"_s));
+  Database live = open(u"live.KV5"_s);
+  EXPECT_EQ(live.openRecordset(u"Languages"_s).recordCount(), 20);
+
+  languages(u"other.db"_s, 5).close();
+  EXPECT_DAO_ERROR(replaceDatabase(tree.file(u"other.db"_s), tree.file(u"live.KV5"_s)), err::FileInUse);
+  live.close();
+  languages(u"damaged.db"_s, 2000).close();
+  damage(u"damaged.db"_s);
+  const QByteArray before = tree.read(u"live.KV5"_s);
+  EXPECT_DAO_ERROR(replaceDatabase(tree.file(u"damaged.db"_s), tree.file(u"live.KV5"_s)), err::CannotOpenDatabase);
+  EXPECT_EQ(tree.read(u"live.KV5"_s), before);
+  EXPECT_TRUE(exists(u"damaged.db"_s));
+}
+
+// A stored field description the layer does not know refuses the open with 3343, naming the
+// file and the field, before anything is written.
+TEST_F(Files, AFieldOfAnUnknownStoredTypeRefusesTheOpen) {
+  for (const char* sql : {"UPDATE _dao_fields SET type = 99 WHERE name = 'Deutsch'",
+                          "UPDATE _dao_fields SET type = -1 WHERE name = 'Deutsch'",
+                          "UPDATE _dao_fields SET size = -3 WHERE name = 'Deutsch'",
+                          "UPDATE _dao_fields SET size = 300 WHERE name = 'Deutsch'"}) {
+    SCOPED_TRACE(sql);
+    languages(u"typed.mdb"_s, 2).close();
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(tree.file(u"typed.mdb"_s)).constData(), &c), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(c, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_changes(c), 1);
+    sqlite3_close(c);
+    const QByteArray before = tree.read(u"typed.mdb"_s);
+    try {
+      open(u"typed.mdb"_s);
+      ADD_FAILURE() << "opened";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), err::UnrecognizedFormat);
+      EXPECT_TRUE(e.description().contains(tree.file(u"typed.mdb"_s))) << e.description().toStdString();
+      EXPECT_TRUE(e.description().contains(u"Languages.Deutsch"_s)) << e.description().toStdString();
+    }
+    EXPECT_EQ(tree.read(u"typed.mdb"_s), before);
+    QFile::remove(tree.file(u"typed.mdb"_s));
+  }
 }
 
 TEST_F(Files, AFileHeldExclusivelyRaises3356AtTheOpen) {
