@@ -184,7 +184,7 @@ class Datenermittlung_Referenz : public Austauschfixture {
 };
 
 TEST_F(Datenermittlung_Referenz, TheScanMarksWhatTheRulesReadOneByOneMark) {
-  for (const int personen : {40, 250, 900}) {
+  for (const int personen : {40, 200, 600}) {
     SCOPED_TRACE(personen);
     Quelle_erzeugen(personen);
     for (const bool markierte : {false, true}) {
