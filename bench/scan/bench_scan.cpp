@@ -20,7 +20,6 @@
 #include "runtime/add_in_50.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -168,11 +167,12 @@ void erwarte_alles_markiert() {
   }
 }
 
-// The source of that size as the wizard's source, opened as the wizard opens it.
+// The source of that size as the wizard's source: the host's current database, opened as
+// the wizard opens it.
 void als_Quelle(const Groesse& g) {
   if (Datenbankmodul_50::aktuelleDatenbank.name() == g.pfad) return;
-  QString ordner = fixture->kit.daten, datei = QFileInfo(g.pfad).fileName();
-  Datenbankmodul_50::Datenbank_oeffnen(ordner, datei, 0);
+  os::iniWrite(fixture->kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, g.pfad);
+  fixture->form->Quelle_oeffnen();
   if (Datenbankmodul_50::aktuelleDatenbank.name() != g.pfad) throw std::runtime_error("the large source is not open");
 }
 
