@@ -17,11 +17,11 @@
 // summary and the transfer of page 4 (auswahl_uebertragung.cpp), the merges and their conflict
 // report (auswahl_verschmelzen.cpp).
 
-#include "datenfusion/austausch.h"
+#include "datenfusion/austausch/austausch.h"
 #include "platform/controls/button_bar.h"
 #include "platform/controls/captioned_text_box.h"
 #include "platform/controls/command.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/controls/labels.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/themed_frame.h"

@@ -2,7 +2,7 @@
 // the linked data, what a removed tick of a person undoes, the person lists' mirrored column
 // widths and order, and the menu "Markieren" that ticks many persons at once.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 
 #include "database/datenbankmodul_50.h"
 #include "platform/dao/engine.h"

@@ -1,10 +1,10 @@
 // The record lists: how each grid is bound to its base query, the page-2 person lists after
 // a target was opened, the page-3 lists after the scan, and the row change of the source
 // persons, which looks for similar persons in the target.
-#include "datenfusion/aehnlichkeit.h"
+#include "datenfusion/austausch/aehnlichkeit.h"
 #include "datenfusion/allgemein.h"
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/grid_columns.h"
 
 #include "database/datenbankmodul_50.h"

@@ -1,7 +1,7 @@
 // The row change of the page-3 lists: the target records resembling the current source
 // record, in grid 2, laid out like the source list, with the merge choice restored.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 
 using namespace Qt::StringLiterals;
 

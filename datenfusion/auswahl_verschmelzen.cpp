@@ -2,7 +2,7 @@
 // the storing of their conflict report.
 #include "datenfusion/allgemein.h"
 #include "datenfusion/auswahl.h"
-#include "datenfusion/verschmelzen.h"
+#include "datenfusion/austausch/verschmelzen.h"
 
 #include "platform/forms/errors.h"
 

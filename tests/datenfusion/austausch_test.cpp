@@ -2,7 +2,7 @@
 // source, the backup copy, refused targets, and the table of record kinds.
 #include "database/datenbankmodul_50.h"
 #include "database/umwandlung.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "platform/dao/engine.h"
 #include "hostkit/target_sample.h"
 #include "tests/datenfusion/austausch_fixture.h"

@@ -1,12 +1,12 @@
 // The merge without the wizard: pairs of rows built in the test, a source row merged into a
 // target row in edit, the conflict report it gives and the keyword that stores it.
-#include "datenfusion/verschmelzen.h"
+#include "datenfusion/austausch/verschmelzen.h"
 
 #include "database/datenbankmodul_50.h"
 #include "database/schema.h"
 #include "datenfusion/allgemein.h"
-#include "datenfusion/datensatzarten.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/austausch/uebertragung.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
