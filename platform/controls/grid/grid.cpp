@@ -1,3 +1,4 @@
+// The grid's cells by row and column, their display formats and flags, and its drawing switches.
 #include "platform/controls/grid/grid.h"
 
 #include "platform/controls/grid/grid_header.h"

@@ -1,3 +1,4 @@
+// Binding the grid to a recordset: the rows and the field descriptions copied from it.
 #include "platform/controls/grid/grid.h"
 #include "platform/controls/grid/grid_write_back.h"
 #include "platform/dao/recordset.h"

@@ -1,3 +1,5 @@
+// The grid's columns: by number or key, added and cleared, their settings, saved layouts and the
+// user's resizing and moving.
 #include "platform/controls/grid/grid.h"
 #include "platform/controls/grid/grid_header.h"
 #include "platform/controls/grid/grid_view.h"

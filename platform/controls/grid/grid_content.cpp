@@ -1,3 +1,4 @@
+// The grid's rows: added from text and cleared, and the current row, whose change raises RowChange.
 #include "platform/controls/grid/grid.h"
 #include "platform/controls/grid/grid_view.h"
 #include "platform/forms/errors.h"

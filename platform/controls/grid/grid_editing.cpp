@@ -1,3 +1,4 @@
+// Editing a cell: before the edit, taking the text typed, and the events around it.
 #include "platform/controls/grid/grid.h"
 #include "platform/controls/grid/grid_header.h"
 #include "platform/controls/grid/grid_view.h"

@@ -1,3 +1,4 @@
+// The filter row: the user's change of a filter cell and the fixed entries of its list.
 #include "platform/controls/grid/grid.h"
 #include "platform/dao/collation.h"
 #include "platform/controls/grid/grid_header.h"

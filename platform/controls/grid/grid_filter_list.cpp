@@ -1,3 +1,4 @@
+// The drop-down list of a filter cell, filled from a query or with fixed entries.
 #include "platform/controls/grid/grid_filter_list.h"
 
 #include "platform/dao/recordset.h"

@@ -1,3 +1,4 @@
+// The window of a filter cell's drop-down list.
 #include "platform/controls/grid/grid_filter_popup.h"
 
 #include <QKeyEvent>

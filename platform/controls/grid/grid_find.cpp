@@ -1,3 +1,4 @@
+// Finding the first row whose cell matches a text.
 #include "platform/controls/grid/grid.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/error_text.h"

@@ -1,3 +1,4 @@
+// The column header: the caption row with its pictures and the filter row below it.
 #include "platform/controls/grid/grid_header.h"
 
 #include "platform/controls/grid/grid.h"

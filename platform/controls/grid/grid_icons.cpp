@@ -1,3 +1,4 @@
+// The grid's icon collection by key and by number.
 #include "platform/controls/grid/grid_icons.h"
 
 #include "platform/forms/errors.h"

@@ -1,3 +1,4 @@
+// Saved column layouts of grids in an INI file, read and applied.
 #include "platform/controls/grid/grid_layout.h"
 
 #include "platform/controls/grid/grid.h"

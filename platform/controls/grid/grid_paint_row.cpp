@@ -1,3 +1,4 @@
+// The row object of the RowPaint event.
 #include "platform/controls/grid/grid_paint_row.h"
 
 #include "platform/controls/grid/grid.h"

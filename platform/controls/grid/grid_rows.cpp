@@ -1,3 +1,4 @@
+// The rows a grid holds and their display order.
 #include "platform/controls/grid/grid_rows.h"
 
 #include <algorithm>

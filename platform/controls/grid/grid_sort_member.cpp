@@ -1,3 +1,5 @@
+// The grid's sort members: the sort terms, DoSort and the user's sort by a header click; the
+// order itself is the row collation's.
 #include "platform/controls/grid/grid.h"
 #include "platform/controls/grid/grid_header.h"
 #include "platform/controls/grid/grid_view.h"

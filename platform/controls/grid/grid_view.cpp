@@ -1,3 +1,4 @@
+// The Qt side of the grid: its table model, view and item delegate.
 #include "platform/controls/grid/grid_view.h"
 
 #include "platform/controls/grid/grid.h"

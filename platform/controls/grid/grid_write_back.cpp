@@ -1,3 +1,4 @@
+// Writing a bound grid's edited cells back to the database it was bound from.
 #include "platform/controls/grid/grid_write_back.h"
 
 #include "platform/controls/grid/grid.h"

@@ -1,3 +1,4 @@
+// The row collation: rows compared as the database orders them.
 #include "platform/controls/grid/row_collation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One cell of the print table measured and drawn.
 #include "platform/controls/print/print_cell.h"
 
 #include "platform/controls/print/print_layout.h"

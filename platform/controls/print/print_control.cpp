@@ -1,3 +1,4 @@
+// The print control: its job, its members TableCell, Action and the export, and its preview window.
 #include "platform/controls/print/print_control.h"
 
 #include "platform/controls/print/print_cell.h"

@@ -1,3 +1,4 @@
+// The print table written as a text or an HTML file.
 #include "platform/controls/print/print_export.h"
 
 #include "platform/controls/print/print_cell.h"

@@ -1,3 +1,4 @@
+// The print table laid out into A4 pages.
 #include "platform/controls/print/print_layout.h"
 
 #include "platform/controls/print/print_cell.h"

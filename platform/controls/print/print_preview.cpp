@@ -1,3 +1,4 @@
+// The print control's preview of one page.
 #include "platform/controls/print/print_preview.h"
 
 #include "platform/controls/print/print_layout.h"

@@ -1,3 +1,4 @@
+// The table of a print job: its rows and cells.
 #include "platform/controls/print/print_table.h"
 
 #include "platform/forms/errors.h"
