@@ -117,10 +117,7 @@ void Schritte_ausfuehren(forms::Element& element, std::span<const Schritt> schri
                          const Lage& lage) {
   for (const Schritt& schritt : schritte) {
     if (!gilt(schritt.wenn, lage)) continue;
-    try {
-      Schritt_ausfuehren(element, schritt, lage);
-    } catch (const os::Error&) {
-    }
+    os::ignoreErrors([&] { Schritt_ausfuehren(element, schritt, lage); });
   }
 }
 

@@ -1,6 +1,6 @@
 #include "datenfusion/austausch/datensatzarten.h"
 
-#include "platform/forms/errors.h"
+#include "platform/system/error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,13 +46,13 @@ std::span<const Art> Seite3() { return alle().subspan(1); }
 const Art& von_Reiter(int reiter) {
   for (const Art& art : Seite3())
     if (art.reiter == reiter) return art;
-  forms::raiseError(forms::kSubscriptOutOfRange);
+  os::raiseError(os::kSubscriptOutOfRange);
 }
 
 const Art& von_Grid(int grid) {
   for (const Art& art : alle())
     if (art.grid == grid) return art;
-  forms::raiseError(forms::kSubscriptOutOfRange);
+  os::raiseError(os::kSubscriptOutOfRange);
 }
 
 const Art* von_Buchstabe(QStringView buchstabe) {

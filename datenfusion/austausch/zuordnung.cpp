@@ -1,6 +1,6 @@
 #include "datenfusion/austausch/zuordnung.h"
 
-#include "platform/forms/errors.h"
+#include "platform/system/error.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,11 +11,11 @@ namespace {
 
 void pruefe_Fach(int fach) {
   if (fach < 0 || fach >= Zuordnungstabelle::kFaecher)
-    forms::raiseError(forms::kSubscriptOutOfRange, u"Zuordnung %1"_s.arg(fach));
+    os::raiseError(os::kSubscriptOutOfRange, u"Zuordnung %1"_s.arg(fach));
 }
 
 void pruefe_Counter(qint64 counter) {
-  if (counter < 0) forms::raiseError(forms::kSubscriptOutOfRange, u"Counter %1"_s.arg(counter));
+  if (counter < 0) os::raiseError(os::kSubscriptOutOfRange, u"Counter %1"_s.arg(counter));
 }
 
 }  // namespace
@@ -74,6 +74,6 @@ qint64 Zuordnungstabelle::Counter_aus(double wert) {
   // Beyond 2^53 a double no longer tells neighbouring whole numbers apart.
   constexpr double kGroesster = 9007199254740992.0;
   if (!(wert >= 0) || wert > kGroesster || std::trunc(wert) != wert)
-    forms::raiseError(forms::kSubscriptOutOfRange, u"Counter %1"_s.arg(wert, 0, 'g', 17));
+    os::raiseError(os::kSubscriptOutOfRange, u"Counter %1"_s.arg(wert, 0, 'g', 17));
   return static_cast<qint64>(wert);
 }

@@ -4,6 +4,8 @@
 // status; it never ends the program silently. Code that skips a failing statement and goes
 // on with the next runs that statement under `ignoreErrors`.
 
+#include "platform/system/error.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -27,16 +29,7 @@ void dispatch(Work&& work) noexcept {
   }
 }
 
-// Runs one statement; a run-time error in it is dropped. True when it ran without error.
-template <class Statement>
-bool ignoreErrors(Statement&& statement) {
-  try {
-    statement();
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+using os::ignoreErrors;
 
 // Shows the error (through the dialog seam), writes it to standard error and ends the
 // program with kUncaughtErrorStatus.

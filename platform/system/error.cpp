@@ -60,4 +60,10 @@ QString errorText(int number) {
                       : u"Application-defined or object-defined error"_s;
 }
 
+void raiseError(int number, const QString& detail) {
+  QString text = errorText(number);
+  if (!detail.isEmpty()) text += u": "_s + detail;
+  throw Error(number, text);
+}
+
 }  // namespace os
