@@ -1,8 +1,9 @@
 #pragma once
 // The rows of a query, read completely before anything is written, so that a write does not
-// make the open query keep a copy of itself; and setting a table's index only when it changes,
-// which keeps the table's prepared statements.
+// make the open query keep a copy of itself; setting a table's index only when it changes,
+// which keeps the table's prepared statements; and a key as the tables store it.
 #include "platform/dao/database.h"
+#include "platform/dao/error_text.h"
 #include "platform/dao/recordset.h"
 
 #include <QString>
@@ -34,6 +35,15 @@ class Zeilen {
 
 inline void Index_setzen(dao::Recordset& tabelle, const QString& index) {
   if (tabelle.index() != index) tabelle.setIndex(index);
+}
+
+// A key as the host's `Counter` fields hold it, a Currency value, exact over the whole range
+// of that type (through a double, keys from about 9 * 10^11 on would lose their last digits);
+// error 6 for a key beyond the range, never a value wrapped around.
+inline dao::Value Schluesselwert(qint64 schluessel) {
+  qint64 einheiten = 0;
+  if (__builtin_mul_overflow(schluessel, dao::Value::kCurrencyScale, &einheiten)) dao::raise(dao::err::Overflow);
+  return dao::Value::fromCurrencyUnits(einheiten);
 }
 
 }  // namespace Abfragezeilen

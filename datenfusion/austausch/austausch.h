@@ -2,6 +2,15 @@
 // The exchange of one wizard window, apart from the window: the target database opened into
 // handles of its own, and the key map. The source is the database layer's module state for
 // the whole run; nothing here ever opens, closes or reassigns it.
+//
+// The engine's files, in the order a run uses them: this exchange, which opens the target
+// (austausch.cpp), and its key map (zuordnung.h); the kinds of record (datensatzarten.h) with
+// the conditions that find similar target records (aehnlichkeit.h); the rows of a query read
+// whole, and keys as the tables store them (abfragezeilen.h); the scan of the linked data on
+// entering page 3 (datenermittlung.h); then, on "Starten", the free keys of the new records
+// (freie_schluessel.h), the transfer (uebertragung.h), and the merge of each record merged into
+// a target record with its rules (verschmelzen.h, verschmelzregeln.h) and its conflict report
+// (konfliktbericht.cpp), which names an event by its short text (ereignis_kurztext.h).
 
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/austausch/zuordnung.h"

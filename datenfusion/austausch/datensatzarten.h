@@ -3,12 +3,11 @@
 // and the eight kinds of linked data of page 3. Each row names the page-3 tab, the grid that
 // lists its source records, its key-map slot and kind letter, its table and the handle of that
 // table (the same member in the source's and in the target's set), the condition that finds
-// similar target records, and the column table of its grid. Code that walks the kinds reads
-// them here instead of counting positions.
+// similar target records. Code that walks the kinds reads them here instead of counting
+// positions; the columns of each kind's grid are the window's (datenfusion/grid_columns.h).
 
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/austausch/aehnlichkeit.h"
-#include "datenfusion/grid_columns.h"
 
 #include <QString>
 #include <span>
@@ -30,7 +29,6 @@ struct Art {
 
   dao::Recordset& in(Datenbankmodul_50::Hostdatenbank& stand) const { return stand.*handle; }
   dao::Recordset& Quelle() const { return in(Datenbankmodul_50::Modulstand); }
-  const Listen::Liste& Spalten() const { return Listen::Liste_von(grid); }
 };
 
 // The persons, then the kinds of page 3 in tab order.

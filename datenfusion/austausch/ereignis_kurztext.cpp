@@ -2,7 +2,8 @@
 
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
-#include "platform/forms/program.h"
+#include "datenfusion/austausch/abfragezeilen.h"
+#include "platform/system/error.h"
 #include "platform/values/text_rules.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,7 @@ QString getrimmt(const QString& text) { return values::trimBlanks(text).toString
 // The first person linked to the event with exactly "d"; the person given when there is none.
 qint64 erste_Person(dao::Database& datenbank, qint64 person, qint64 ereignis) {
   dao::Recordset links = datenbank.openRecordset(u"SELECT Quelle, Ursprung FROM Ereignis_DS WHERE Ziel = ?"_s,
-                                                 {dao::Value::fromCurrency(static_cast<double>(ereignis))});
+                                                 {Abfragezeilen::Schluesselwert(ereignis)});
   for (; !links.eof(); links.moveNext())
     if (links.value(u"Ursprung"_s).toString() == u"d"_s) return links.value(u"Quelle"_s).toLongLong();
   return person;
@@ -30,9 +31,9 @@ Typtexte Typtexte_von(int art) {
   arten.findFirst(u"Index = "_s + QString::number(art));
   if (arten.noMatch()) return texte;
   // A type row with a part that cannot be read still gives the others.
-  forms::ignoreErrors([&] { texte.vor = getrimmt(arten.value(u"Text_vor"_s).toString()) + u' '; });
-  forms::ignoreErrors([&] { texte.nach = u' ' + getrimmt(arten.value(u"Text_nach"_s).toString()); });
-  forms::ignoreErrors([&] { texte.grund = getrimmt(arten.value(u"Ereignisgrund"_s).toString()); });
+  os::ignoreErrors([&] { texte.vor = getrimmt(arten.value(u"Text_vor"_s).toString()) + u' '; });
+  os::ignoreErrors([&] { texte.nach = u' ' + getrimmt(arten.value(u"Text_nach"_s).toString()); });
+  os::ignoreErrors([&] { texte.grund = getrimmt(arten.value(u"Ereignisgrund"_s).toString()); });
   return texte;
 }
 
@@ -47,7 +48,7 @@ QString Ereignis_kurztext(Datenbankmodul_50::Hostdatenbank& stand, qint64& Perso
   }
   const QString person = Person_counter == 0
                              ? u"?"_s
-                             : AllgemeineModule::Personenname(stand, dao::Value::fromCurrency(static_cast<double>(Person_counter)), 0);
+                             : AllgemeineModule::Personenname(stand, Abfragezeilen::Schluesselwert(Person_counter), 0);
   const Typtexte typ = Typtexte_von(Ereignis_art);
   Ort = getrimmt(Ort);
   if (!Ort.isEmpty()) Ort = u" in "_s + Ort;
@@ -55,6 +56,6 @@ QString Ereignis_kurztext(Datenbankmodul_50::Hostdatenbank& stand, qint64& Perso
   if (!Grund.isEmpty()) Grund = u' ' + typ.grund + u' ' + Grund;
   QString text = typ.vor + person + Ort + typ.nach;
   if (ehepartner_counter != 0)
-    text += u' ' + AllgemeineModule::Personenname(stand, dao::Value::fromCurrency(static_cast<double>(ehepartner_counter)), 0);
+    text += u' ' + AllgemeineModule::Personenname(stand, Abfragezeilen::Schluesselwert(ehepartner_counter), 0);
   return text + Grund + u' ' + Kurztext;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr qint64 kGrobschritt = 200;
 constexpr qint64 kRueckschritt = 20;
 
-dao::Value Schluesselwert(qint64 k) { return dao::Value::fromCurrencyUnits(k * dao::Value::kCurrencyScale); }
+using Abfragezeilen::Schluesselwert;
 
 }  // namespace
 

@@ -5,10 +5,12 @@
 #include "database/datensatz_50.h"
 #include "database/personenname.h"
 #include "database/spaltenanzeige.h"
+#include "datenfusion/austausch/abfragezeilen.h"
 #include "datenfusion/austausch/austausch.h"
 #include "datenfusion/austausch/ereignis_kurztext.h"
 #include "datenfusion/austausch/freie_schluessel.h"
 #include "datenfusion/austausch/verschmelzregeln.h"
+#include "platform/richtext/text.h"
 #include "platform/values/clock.h"
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
@@ -17,6 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace Verschmelzen {
 namespace {
+
+using Abfragezeilen::Schluesselwert;
 
 // The width of the keyword's title field.
 constexpr int kTitellaenge = 255;
@@ -49,16 +53,13 @@ QString Titel(Austausch& austausch, const dao::Recordset& ziel, char16_t buchsta
   return titel.isEmpty() ? u" "_s : titel;
 }
 
-dao::Value Schluesselwert(qint64 schluessel) { return dao::Value::fromCurrency(static_cast<double>(schluessel)); }
-
 }  // namespace
 
-void fehlerspeichern(Austausch& austausch, controls::RichTextBox& RTFtext, const QString& bericht,
-                     const dao::Recordset& ziel, char16_t buchstabe) {
+void fehlerspeichern(Austausch& austausch, const QString& bericht, const dao::Recordset& ziel, char16_t buchstabe) {
   if (bericht == Sprachemodul::Text_holen(1229)) return;
   const QString titel = Titel(austausch, ziel, buchstabe);
-  RTFtext.setTextRTF(bericht);
-  const QString text = RTFtext.TextRTF();
+  // Stored as the keyword's rich text, as a box writes the report it was given.
+  const QString text = richtext::writeContent(richtext::readContent(bericht));
 
   // Setting the index or seeking discards a pending edit: a merged keyword keeps its own one.
   const bool eigene = buchstabe == u'S';

@@ -5,6 +5,7 @@
 #include "datenfusion/austausch/austausch.h"
 #include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/austausch/freie_schluessel.h"
+#include "datenfusion/austausch/verschmelzen.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
 #include "platform/values/clock.h"
@@ -48,10 +49,8 @@ constexpr std::u16string_view kBesitzer = u"DENOUABR";
 
 const Art& Art_von(char16_t buchstabe) { return *Datensatzarten::von_Buchstabe(QStringView(&buchstabe, 1)); }
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
-// Keys are stored as the host's `Counter` type.
-dao::Value Schluesselwert(qint64 schluessel) { return dao::Value::fromCurrencyUnits(schluessel * dao::Value::kCurrencyScale); }
-
 using Abfragezeilen::Index_setzen;
+using Abfragezeilen::Schluesselwert;
 using Abfragezeilen::Zeilen;
 
 // A key value as a counter of the map: negative or not whole is none.
@@ -133,7 +132,9 @@ class Felder {
 
 class Lauf {
  public:
-  Lauf(Austausch& austausch, const Verschmelzung& verschmelzen, const Rueckmeldung& rueckmeldung)
+  using Verschmelzung_der_Art =
+      std::function<void(const Art& art, const dao::Recordset& quelle, dao::Recordset& ziel)>;
+  Lauf(Austausch& austausch, const Verschmelzung_der_Art& verschmelzen, const Rueckmeldung& rueckmeldung)
       : a_(austausch), ziel_(austausch.Ziel), verschmelzen_(verschmelzen), r_(rueckmeldung) {
     a_.Schluessel_des_Laufs = &schluessel_;
   }
@@ -233,10 +234,8 @@ class Lauf {
     const Verweisfeld* verweis;
   };
   static const Verweisfeld* Verweis_von(char16_t tabelle, const QString& feld) {
-    for (const std::span<const Verweisfeld> felder : {Elternfelder(), Verweisfelder()})
-      for (const Verweisfeld& v : felder)
-        if (v.tabelle == tabelle && feld.compare(Text(v.feld), Qt::CaseInsensitive) == 0) return &v;
-    return nullptr;
+    const Verweisfeld* verweis = Verweisfeld_von(tabelle, feld, Elternfelder());
+    return verweis ? verweis : Verweisfeld_von(tabelle, feld, Verweisfelder());
   }
   std::vector<Kopierfeld> Kopierfelder(const Art& art, const dao::Recordset& quelle, const dao::Recordset& ziel) const {
     std::vector<Kopierfeld> felder;
@@ -285,7 +284,7 @@ class Lauf {
       }
       if (!bearbeiten(ziel, -eintrag)) continue;
       if (hat_Status(art) && status_verschmolzen_ != 0) ziel.setValue(kStatus, Schluesselwert(status_verschmolzen_));
-      if (verschmelzen_) verschmelzen_(art.fach, quelle, ziel);
+      verschmelzen_(art, quelle, ziel);
       if (personen) verschmolzene_Eltern_.push_back({-eintrag, quelle.value(u"Vater"_s), quelle.value(u"Mutter"_s)});
       ziel.update();
     }
@@ -493,7 +492,7 @@ class Lauf {
 
   Austausch& a_;
   db::Hostdatenbank& ziel_;
-  const Verschmelzung& verschmelzen_;
+  const Verschmelzung_der_Art& verschmelzen_;
   const Rueckmeldung& r_;
   qint64 status_neu_ = 0;
   qint64 status_verschmolzen_ = 0;
@@ -508,6 +507,12 @@ class Lauf {
 std::span<const Verweisfeld> Verweisfelder() { return kVerweisfelder; }
 std::span<const Verweisfeld> Elternfelder() { return kEltern; }
 
+const Verweisfeld* Verweisfeld_von(char16_t tabelle, QStringView feld, std::span<const Verweisfeld> felder) {
+  for (const Verweisfeld& verweis : felder)
+    if (verweis.tabelle == tabelle && feld.compare(QStringView(verweis.feld), Qt::CaseInsensitive) == 0) return &verweis;
+  return nullptr;
+}
+
 QString Protokollzeile(const QString& protokoll, const QString& zeile) { return protokoll + u"\r\n"_s + zeile; }
 
 QString abgeschlossen(const QString& protokoll) {
@@ -520,8 +525,10 @@ qint64 Zielschluessel(const Austausch& austausch, int fach, const dao::Value& we
   return std::abs(austausch.Zuordnung.Eintrag(fach, counter));
 }
 
-void uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
-                 const Rueckmeldung& rueckmeldung) {
+namespace {
+
+void Lauf_ausfuehren(Austausch& austausch, const Statustexte& status, const Lauf::Verschmelzung_der_Art& verschmelzen,
+                     const Rueckmeldung& rueckmeldung) {
   const Zuordnungstabelle vorher = austausch.Zuordnung;
   dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
   arbeitsbereich.beginTrans();
@@ -539,6 +546,27 @@ void uebertragen(Austausch& austausch, const Statustexte& status, const Verschme
     }
     throw;
   }
+}
+
+}  // namespace
+
+void uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung) {
+  Lauf_ausfuehren(
+      austausch, status,
+      [&austausch](const Art& art, const dao::Recordset& quelle, dao::Recordset& ziel) {
+        Verschmelzen::Verschmelzroutine_von(art.buchstabe)(austausch, quelle, ziel);
+      },
+      rueckmeldung);
+}
+
+void uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
+                 const Rueckmeldung& rueckmeldung) {
+  Lauf_ausfuehren(
+      austausch, status,
+      [&verschmelzen](const Art& art, const dao::Recordset& quelle, dao::Recordset& ziel) {
+        if (verschmelzen) verschmelzen(art.fach, quelle, ziel);
+      },
+      rueckmeldung);
 }
 
 }  // namespace Uebertragung

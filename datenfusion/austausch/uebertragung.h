@@ -12,6 +12,7 @@
 #include "platform/dao/recordset.h"
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <span>
 
@@ -38,6 +39,11 @@ struct Statustexte {
 // Status names are cut to the width of their field before they are looked up or stored.
 inline constexpr int kStatuslaenge = 50;
 
+// Each record merged into a target record is merged by its kind's routine, which stores its
+// conflict report (datenfusion/austausch/verschmelzen.h).
+void uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung);
+// The same with another merge in place of the kinds' routines, for a caller that watches the
+// merges; an empty one leaves the merged records as their status makes them.
 void uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
                  const Rueckmeldung& rueckmeldung);
 
@@ -62,5 +68,8 @@ struct Verweisfeld {
 // parents pass also fills where a merged person has none.
 std::span<const Verweisfeld> Verweisfelder();
 std::span<const Verweisfeld> Elternfelder();
+// The link field among these of the table of that kind letter, by its name in any case; null
+// for a field that is none.
+const Verweisfeld* Verweisfeld_von(char16_t tabelle, QStringView feld, std::span<const Verweisfeld> felder);
 
 }  // namespace Uebertragung

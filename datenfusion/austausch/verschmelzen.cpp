@@ -6,8 +6,9 @@
 #include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/austausch/uebertragung.h"
 #include "datenfusion/austausch/verschmelzregeln.h"
-#include "platform/forms/errors.h"
+#include "platform/richtext/document.h"
 #include "platform/richtext/text.h"
+#include "platform/system/error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 
@@ -32,9 +33,8 @@ bool ohne_Wert(const dao::Value& wert) { return wert.isNull(); }
 
 class Zusammenfuehrung {
  public:
-  Zusammenfuehrung(Austausch& austausch, const Textkaesten& kaesten, const Regel& regel, const dao::Recordset& quelle,
-                   dao::Recordset& ziel)
-      : a_(austausch), k_(kaesten), regel_(regel), quelle_(quelle), ziel_(ziel),
+  Zusammenfuehrung(Austausch& austausch, const Regel& regel, const dao::Recordset& quelle, dao::Recordset& ziel)
+      : a_(austausch), regel_(regel), quelle_(quelle), ziel_(ziel),
         bericht_(Sprachemodul::Text_holen(1229)) {}
 
   QString ausfuehren() {
@@ -136,20 +136,18 @@ class Zusammenfuehrung {
   void Memo(const QString& feld, const dao::Value& q) {
     if (ohne_Wert(q)) return;
     const dao::Value z = ziel_.value(feld);
-    k_.RTFtext.setTextRTF(q.toString());
-    k_.RTFtext2.setTextRTF(ohne_Wert(z) ? QString() : z.toString());
-    if (getrimmt(k_.RTFtext2.Text()).isEmpty()) {
+    const richtext::Document quelltext = richtext::readContent(q.toString());
+    richtext::Document zieltext = richtext::readContent(ohne_Wert(z) ? QString() : z.toString());
+    const QString ziel_klar = richtext::plainText(zieltext);
+    if (getrimmt(ziel_klar).isEmpty()) {
       ziel_.setValue(feld, q);
       return;
     }
-    k_.RTFtext.setSelStart(0);
-    k_.RTFtext.setSelLength(static_cast<int>(k_.RTFtext.Text().size()));
-    const QString anhang = k_.RTFtext.SelText();
+    const QString anhang = richtext::plainText(quelltext);
     // A blank is what the host stores for no text: the target's memo stays as stored.
     if (getrimmt(anhang).isEmpty()) return;
-    k_.RTFtext2.setSelStart(static_cast<int>(k_.RTFtext2.Text().size()));
-    k_.RTFtext2.setSelText(anhang);
-    ziel_.setValue(feld, k_.RTFtext2.TextRTF());
+    richtext::replaceText(zieltext, static_cast<int>(ziel_klar.size()), 0, anhang);
+    ziel_.setValue(feld, richtext::writeContent(zieltext));
   }
 
   // A field the merge leaves as it is: a source value that differs still gives a line, memo
@@ -173,8 +171,9 @@ class Zusammenfuehrung {
   // a carried-over record that the target's link does not lead to is reported, by the name
   // of that record. An empty parent is no loss: the parents pass fills it.
   void Verweis(const QString& feld, const dao::Value& q) {
-    const Uebertragung::Verweisfeld* verweis = Verweisfeld_von(feld, Uebertragung::Verweisfelder());
-    const bool Eltern = !verweis && (verweis = Verweisfeld_von(feld, Uebertragung::Elternfelder()));
+    using Uebertragung::Verweisfeld_von;
+    const Uebertragung::Verweisfeld* verweis = Verweisfeld_von(regel_.buchstabe, feld, Uebertragung::Verweisfelder());
+    const bool Eltern = !verweis && (verweis = Verweisfeld_von(regel_.buchstabe, feld, Uebertragung::Elternfelder()));
     if (!verweis) return;
     const Datensatzarten::Art& art = *Datensatzarten::von_Buchstabe(QStringView(&verweis->art, 1));
     const qint64 schluessel = Uebertragung::Zielschluessel(a_, art.fach, q);
@@ -183,13 +182,6 @@ class Zusammenfuehrung {
     const qint64 vorhanden = ohne_Wert(ziel) ? 0 : ziel.toLongLong();
     if (vorhanden == schluessel || (vorhanden == 0 && Eltern)) return;
     Zeile(feld, verknuepfter_Name(art, q));
-  }
-  const Uebertragung::Verweisfeld* Verweisfeld_von(const QString& feld,
-                                                  std::span<const Uebertragung::Verweisfeld> felder) const {
-    for (const Uebertragung::Verweisfeld& verweis : felder)
-      if (verweis.tabelle == regel_.buchstabe && feld.compare(QString::fromUtf16(verweis.feld), Qt::CaseInsensitive) == 0)
-        return &verweis;
-    return nullptr;
   }
 
   // What a reader knows a linked record by: a record created by the run has the source's
@@ -200,7 +192,7 @@ class Zusammenfuehrung {
     const qint64 eintrag = a_.Zuordnung.Eintrag(art.fach, q.toLongLong());
     const bool angelegt = eintrag > 0;
     const dao::Database& datenbank = angelegt ? Datenbankmodul_50::aktuelleDatenbank : a_.Ziel.Datenbank;
-    const dao::Value schluessel = angelegt ? q : dao::Value::fromCurrency(static_cast<double>(-eintrag));
+    const dao::Value schluessel = angelegt ? q : Abfragezeilen::Schluesselwert(-eintrag);
     const Regel& regel = *Verschmelzregeln::Regel_von(art.buchstabe);
     const Abfragezeilen::Zeilen name(datenbank,
                                      u"SELECT ["_s + QString::fromUtf16(regel.Namensfeld) + u"] FROM ["_s +
@@ -210,7 +202,6 @@ class Zusammenfuehrung {
   }
 
   Austausch& a_;
-  const Textkaesten& k_;
   const Regel& regel_;
   const dao::Recordset& quelle_;
   dao::Recordset& ziel_;
@@ -219,11 +210,42 @@ class Zusammenfuehrung {
 
 }  // namespace
 
-QString zusammenfuehren(Austausch& austausch, const Textkaesten& kaesten, char16_t buchstabe,
-                        const dao::Recordset& quelle, dao::Recordset& ziel) {
+QString zusammenfuehren(Austausch& austausch, char16_t buchstabe, const dao::Recordset& quelle, dao::Recordset& ziel) {
   const Regel* regel = Verschmelzregeln::Regel_von(buchstabe);
-  if (!regel) forms::raiseError(forms::kInvalidProcedureCall, QString(QChar(buchstabe)));
-  return Zusammenfuehrung(austausch, kaesten, *regel, quelle, ziel).ausfuehren();
+  if (!regel) os::raiseError(os::kInvalidProcedureCall, QString(QChar(buchstabe)));
+  return Zusammenfuehrung(austausch, *regel, quelle, ziel).ausfuehren();
+}
+
+namespace {
+
+void verschmelzen(Austausch& austausch, char16_t buchstabe, const dao::Recordset& quelle, dao::Recordset& ziel) {
+  fehlerspeichern(austausch, zusammenfuehren(austausch, buchstabe, quelle, ziel), ziel, buchstabe);
+}
+
+}  // namespace
+
+void verschmelze_Daten(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'D', q, z); }
+void verschmelze_Ereignisse(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'E', q, z); }
+void verschmelze_Namen(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'N', q, z); }
+void verschmelze_Orte(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'O', q, z); }
+void verschmelze_Dokumente(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'U', q, z); }
+void verschmelze_Adressen(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'A', q, z); }
+void verschmelze_Bilder(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'B', q, z); }
+void verschmelze_Notizen(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'R', q, z); }
+void verschmelze_Stichwoerter(Austausch& a, const dao::Recordset& q, dao::Recordset& z) { verschmelzen(a, u'S', q, z); }
+
+Verschmelzroutine Verschmelzroutine_von(char16_t buchstabe) {
+  static constexpr struct {
+    char16_t buchstabe;
+    Verschmelzroutine routine;
+  } kRoutinen[] = {
+      {u'D', verschmelze_Daten},     {u'E', verschmelze_Ereignisse}, {u'N', verschmelze_Namen},
+      {u'O', verschmelze_Orte},      {u'U', verschmelze_Dokumente},  {u'A', verschmelze_Adressen},
+      {u'B', verschmelze_Bilder},    {u'R', verschmelze_Notizen},    {u'S', verschmelze_Stichwoerter},
+  };
+  for (const auto& r : kRoutinen)
+    if (r.buchstabe == buchstabe) return r.routine;
+  os::raiseError(os::kInvalidProcedureCall, QString(QChar(buchstabe)));
 }
 
 }  // namespace Verschmelzen
