@@ -2,7 +2,7 @@
 
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/named_control.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 #include "runtime/druckermodul.h"

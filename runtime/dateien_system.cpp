@@ -2,7 +2,7 @@
 #include "runtime/dateienmodul.h"
 
 #include "platform/forms/screen.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/system/folders.h"
 #include "platform/system/mounts.h"
 #include "platform/values/text_rules.h"

@@ -1,6 +1,6 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"

@@ -3,7 +3,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/screen.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
 

@@ -1,6 +1,6 @@
 #include "datenfusion/austausch/datensatzarten.h"
 
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 
 using namespace Qt::StringLiterals;
 

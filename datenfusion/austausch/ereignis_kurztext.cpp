@@ -3,7 +3,7 @@
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
 #include "datenfusion/austausch/abfragezeilen.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include "datenfusion/austausch/verschmelzregeln.h"
 #include "platform/richtext/document.h"
 #include "platform/richtext/text.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 

@@ -1,6 +1,6 @@
 #include "datenfusion/austausch/zuordnung.h"
 
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,8 +4,6 @@
 // status; it never ends the program silently. Code that skips a failing statement and goes
 // on with the next runs that statement under `ignoreErrors`.
 
-#include "platform/system/error.h"
-
 #include <QString>
 #include <exception>
 #include <functional>
@@ -29,7 +27,16 @@ void dispatch(Work&& work) noexcept {
   }
 }
 
-using os::ignoreErrors;
+// Runs one statement; a run-time error in it is dropped. True when it ran without error.
+template <class Statement>
+bool ignoreErrors(Statement&& statement) {
+  try {
+    statement();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 // Shows the error (through the dialog seam), writes it to standard error and ends the
 // program with kUncaughtErrorStatus.

@@ -1,4 +1,5 @@
 #include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 
 #include "platform/system/user_language.h"
 

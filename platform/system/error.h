@@ -1,11 +1,9 @@
 #pragma once
 // A run-time error as the platform reports it: a number and a text. Every layer raises its
 // errors as this type or one derived from it, so that whoever handles an error can read its
-// number, and the program's last resort can show both. Raising and dropping errors lives
-// here, below the windows, so that an engine that raises one needs no widget.
+// number, and the program's last resort can show both.
 
 #include <QString>
-#include <exception>
 #include <stdexcept>
 
 namespace os {
@@ -53,19 +51,5 @@ class Error : public std::runtime_error {
   int number_;
   QString text_;
 };
-
-// Raises the error with its text; a detail (a name, a path) follows the text.
-[[noreturn]] void raiseError(int number, const QString& detail = {});
-
-// Runs one statement; a run-time error in it is dropped. True when it ran without error.
-template <class Statement>
-bool ignoreErrors(Statement&& statement) {
-  try {
-    statement();
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 }  // namespace os
