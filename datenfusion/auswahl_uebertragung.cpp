@@ -1,8 +1,8 @@
 // Page 4: the summary of what the transfer will do, and the transfer as the window runs it,
 // with its protocol, its progress and the backup offer.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "runtime/add_in_50.h"

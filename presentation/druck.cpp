@@ -4,7 +4,7 @@
 #include "presentation/textleiste.h"
 
 #include "platform/controls/button_bar.h"
-#include "platform/controls/print_control.h"
+#include "platform/controls/print/print_control.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"

@@ -3,13 +3,13 @@
 #include "database/datenbankmodul_50.h"
 #include "database/importform.h"
 #include "hostkit/older_databases.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "hostkit/target_sample.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/steuerelementarten.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/hostkit/design_text_scan.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "tests/support/screenshot.h"
 
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // moves on, a commit refused, a disk that fills in each phase, a process killed. Each time
 // every database is left as it was before the run, the key map too, and a run after the
 // fault gives exactly the target of a run that never failed.
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "database/datensatz_50.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "hostkit/large_source.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"

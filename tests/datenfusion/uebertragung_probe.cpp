@@ -6,8 +6,8 @@
 // Arguments: host program folder, host data folder, source file, target folder, target file,
 // then merges as "slot:source key:target key", or "--nur-oeffnen" to open both and stop.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/austausch.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/austausch.h"
+#include "datenfusion/austausch/uebertragung.h"
 #include "platform/forms/application.h"
 #include "platform/values/clock.h"
 #include "runtime/add_in_50.h"

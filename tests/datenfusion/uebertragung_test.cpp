@@ -1,7 +1,7 @@
 // The transfer without its window: records carried from a source built for the test into a
 // target built for it, with new keys, rewritten links, merged records, status entries, the
 // protocol points, and one transaction that an error undoes.
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "hostkit/host_databases.h"

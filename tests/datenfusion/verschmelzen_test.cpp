@@ -1,12 +1,11 @@
 // The merge without the wizard: pairs of rows built in the test, a source row merged into a
 // target row in edit, the conflict report it gives and the keyword that stores it.
-#include "datenfusion/verschmelzen.h"
+#include "datenfusion/austausch/verschmelzen.h"
 
 #include "database/datenbankmodul_50.h"
 #include "database/schema.h"
-#include "datenfusion/allgemein.h"
-#include "datenfusion/datensatzarten.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/austausch/uebertragung.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
@@ -88,8 +87,8 @@ class Verschmelzung : public Austauschfixture {
     tabelle.seek(u"="_s, {dao::Value::fromCurrency(static_cast<double>(ziel))});
     EXPECT_FALSE(tabelle.noMatch());
     tabelle.edit();
-    const QString bericht = Verschmelzen::zusammenfuehren(austausch, kaesten(), buchstabe, zeile, tabelle);
-    if (speichern) Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext, bericht, tabelle, buchstabe);
+    const QString bericht = Verschmelzen::zusammenfuehren(austausch, buchstabe, zeile, tabelle);
+    if (speichern) Verschmelzen::fehlerspeichern(austausch, bericht, tabelle, buchstabe);
     EXPECT_EQ(tabelle.editMode(), dao::EditMode::Editing);
     tabelle.update();
     zeile.close();
@@ -113,9 +112,6 @@ class Verschmelzung : public Austauschfixture {
     rs.close();
     return wert;
   }
-
-  static Allgemein& allgemein() { return forms::form<Allgemein>(); }
-  static Verschmelzen::Textkaesten kaesten() { return {allgemein().RTFtext, allgemein().RTFtext2}; }
 };
 
 // A report holding exactly these lines.
@@ -600,8 +596,7 @@ TEST_F(Konfliktstichwort, TheKeywordsOfARunTakeTheRunsKeys) {
       [&](int, const dao::Recordset& quelle, dao::Recordset& ziel) {
         im_Lauf = austausch.Schluessel_des_Laufs != nullptr;
         if (quelle.value(u"Counter"_s).toInt() == 2) Z().execute(u"DELETE FROM Stichwort WHERE Counter = 3"_s);
-        Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
-                                      Verschmelzen::zusammenfuehren(austausch, kaesten(), u'D', quelle, ziel), ziel, u'D');
+        Verschmelzen::verschmelze_Daten(austausch, quelle, ziel);
       },
       {[](int) {}, [] {}, [](int) {}});
   EXPECT_TRUE(im_Lauf);
@@ -624,15 +619,7 @@ TEST_F(Konfliktstichwort, AFailedTransferLeavesNeitherMergedValuesNorKeywords) {
   austausch.Zuordnung.setzen(1, 1, -11);
   austausch.Zuordnung.setzen(1, 2, -12);
   const auto laufen = [this] {
-    Uebertragung::uebertragen(
-        austausch, {},
-        [this](int fach, const dao::Recordset& quelle, dao::Recordset& ziel) {
-          const char16_t buchstabe = fach == 1 ? u'D' : u'?';
-          Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
-                                        Verschmelzen::zusammenfuehren(austausch, kaesten(), buchstabe, quelle, ziel), ziel,
-                                        buchstabe);
-        },
-        {[](int) {}, [] {}, [](int) {}});
+    Uebertragung::uebertragen(austausch, {}, {[](int) {}, [] {}, [](int) {}});
   };
   const auto Stand = [this] {
     return Wert(u'D', u"GIVN"_s, 11).toString() + u'|' +

@@ -1,6 +1,6 @@
 // The lexicon window as the program starts and ends it.
-#include "platform/controls/grid_view.h"
-#include "platform/controls/grid_paint_row.h"
+#include "platform/controls/grid/grid_view.h"
+#include "platform/controls/grid/grid_paint_row.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/program.h"
 #include "platform/system/ini.h"
