@@ -39,7 +39,7 @@ QByteArray tableSource(std::vector<hostkit::CatalogueEntry> entries) {
             [](const hostkit::CatalogueEntry& a, const hostkit::CatalogueEntry& b) { return a.counter < b.counter; });
   QByteArray out =
       "// Written by hostkit/own_texts_tool from hostkit/texts/catalogue.tsv at build time.\n"
-      "#include \"runtime/sprachemodul.h\"\n\n"
+      "#include \"runtime/eigene_texte.h\"\n\n"
       "namespace Sprachemodul {\n\n"
       "namespace {\n\n"
       "constexpr Eigener_Text kEigeneTexte[] = {\n";

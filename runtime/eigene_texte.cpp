@@ -1,4 +1,4 @@
-#include "runtime/sprachemodul.h"
+#include "runtime/eigene_texte.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "platform/system/folders.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
+#include "runtime/eigene_texte.h"
 
 #include <QCoreApplication>
 #include <limits>

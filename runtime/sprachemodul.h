@@ -8,9 +8,6 @@
 
 #include <QString>
 
-#include <optional>
-#include <span>
-
 namespace forms {
 class Form;
 }
@@ -37,19 +34,6 @@ void Sprachdatenbank_oeffnen(const QString& pfad);
 // entry empty in both languages "??<number>??", an entry "XXX" an empty text.
 QString Text_holen(const QString& text);
 QString Text_holen(int nummer);
-
-// Our own texts (numbers from 90000 up), compiled in from the kit's catalogue, so that they
-// show on a host's language table that lacks them; `Text_holen` takes one only when the
-// host's table has no entry for its number. Sorted by number.
-struct Eigener_Text {
-  int nummer;
-  const char* deutsch;  // UTF-8
-  const char* english;
-};
-std::span<const Eigener_Text> Eigene_Texte();
-// The text of ours under that number in the language (a language column's name), in German
-// where the catalogue has no text in it; nothing when the number is not one of ours.
-std::optional<QString> Eigener_Text_holen(int nummer, const QString& sprache);
 
 // Fills #PROGNAME#, #APPNAME#, #APPPATH# and #MAINPATH# (exact case) in the text.
 void Platzhalter_ersetzen(QString& text);

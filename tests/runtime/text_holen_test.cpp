@@ -2,6 +2,7 @@
 #include "hostkit/language_tables.h"
 #include "platform/dao/engine.h"
 #include "runtime/add_in_50.h"
+#include "runtime/eigene_texte.h"
 #include "runtime/sprachemodul.h"
 #include "tests/runtime/host_tree.h"
 #include "tests/support/qt_printers.h"
