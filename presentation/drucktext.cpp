@@ -62,10 +62,10 @@ QString RTF_fuer_Druck(QString& text, double faktor) {
   while (text.endsWith(u"\r\n"_s)) text.chop(2);
   // Every printed text ends with one empty line: a line break after its last line. Its last
   // paragraph end, now a line break, gives it one; a text that ends otherwise (in a table
-  // row) gets one before the document's closing brace.
+  // row) gets an empty paragraph before the document's closing brace.
   rtf.setTextRTF(text);
   if (!rtf.Text().endsWith(u"\r\n"_s)) {
-    if (const qsizetype ende = text.lastIndexOf(u'}'); ende >= 0) text.insert(ende, u"\\line "_s);
+    if (const qsizetype ende = text.lastIndexOf(u'}'); ende >= 0) text.insert(ende, u"\\par "_s);
     rtf.setTextRTF(text);
   }
   QCoreApplication::processEvents();

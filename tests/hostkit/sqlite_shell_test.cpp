@@ -38,11 +38,13 @@ class SqliteShell : public ::testing::Test {
   SqliteShell() : datei(tree.file(u"Beispiel.KV5"_s)) {
     hostkit::writeSampleDatabase(datei);
     dao::Database db = dao::engine().defaultWorkspace().openDatabase(datei);
-    // Names that only a case- and umlaut-aware order puts side by side.
-    hostkit::TableWriter namen = hostkit::hostTable(db, u"Namen");
-    int counter = 9000;
-    for (const QString& name : {u"MÜLLER"_s, u"müller"_s, u"Mueller"_s, u"Muller"_s, u"zander"_s, u"Äbersold"_s})
-      namen.add({{u"Counter"_s, ++counter}, {u"Namen"_s, name}});
+    {
+      // Names that only a case- and umlaut-aware order puts side by side.
+      hostkit::TableWriter namen = hostkit::hostTable(db, u"Namen");
+      int counter = 9000;
+      for (const QString& name : {u"MÜLLER"_s, u"müller"_s, u"Mueller"_s, u"Muller"_s, u"zander"_s, u"Äbersold"_s})
+        namen.add({{u"Counter"_s, ++counter}, {u"Namen"_s, name}});
+    }
     db.close();
   }
 
