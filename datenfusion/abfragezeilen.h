@@ -8,17 +8,22 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace Abfragezeilen {
 
 class Zeilen {
  public:
-  Zeilen(const dao::Database& datenbank, const QString& sql, const std::vector<dao::Value>& parameter = {}) {
+  // Only the rows that `behalten` accepts, when it is given, are kept.
+  using Behalten = std::function<bool(const dao::Recordset&)>;
+  Zeilen(const dao::Database& datenbank, const QString& sql, const std::vector<dao::Value>& parameter = {},
+         const Behalten& behalten = {}) {
     dao::Recordset rs = datenbank.openRecordset(sql, parameter);
     breite_ = rs.fieldCount();
     for (; !rs.eof(); rs.moveNext())
-      for (int s = 0; s < breite_; ++s) werte_.push_back(rs.value(s));
+      if (!behalten || behalten(rs))
+        for (int s = 0; s < breite_; ++s) werte_.push_back(rs.value(s));
     rs.close();
   }
   int breite() const { return breite_; }

@@ -7,7 +7,11 @@
 #include "runtime/sprachemodul.h"
 
 #include <QScopeGuard>
+#include <QSet>
+#include <algorithm>
+#include <map>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +61,29 @@ void erreichen(dao::Recordset& tabelle, const QString& index, const dao::Value& 
   tabelle.update();
 }
 
-void erreichen(char16_t buchstabe, const dao::Value& counter) { erreichen(Handle(buchstabe), kCounter, counter); }
+// Reaching many records of one kind at once, the same rule in one statement per batch of
+// keys instead of a seek and an edit per record. A batch short of the full count repeats its
+// last key, so that every batch is the same statement, prepared once.
+constexpr size_t kSchluessel_je_Anweisung = 200;
+
+void erreichen(char16_t buchstabe, const std::vector<dao::Value>& schluessel) {
+  if (schluessel.empty()) return;
+  static const QString platzhalter = [] {
+    QStringList p;
+    for (size_t i = 0; i < kSchluessel_je_Anweisung; ++i) p << u"?"_s;
+    return p.join(u", "_s);
+  }();
+  const QString sql = u"UPDATE ["_s + Tabelle(buchstabe) +
+                      u"] SET Druck = True, Marker = True WHERE (Druck = False OR Druck Is Null) AND Counter IN ("_s +
+                      platzhalter + u")"_s;
+  for (size_t von = 0; von < schluessel.size(); von += kSchluessel_je_Anweisung) {
+    const size_t bis = std::min(schluessel.size(), von + kSchluessel_je_Anweisung);
+    std::vector<dao::Value> teil(schluessel.begin() + static_cast<std::ptrdiff_t>(von),
+                                 schluessel.begin() + static_cast<std::ptrdiff_t>(bis));
+    teil.resize(kSchluessel_je_Anweisung, teil.back());
+    db::aktuelleDatenbank.execute(sql, teil);
+  }
+}
 
 // The chosen persons as stages 4 to 8 take them, read once after stage 3: no later stage
 // changes a person.
@@ -85,18 +111,47 @@ void Bereinigen(Lauf& lauf) {
     quelle.execute(u"UPDATE ["_s + Tabelle(art) + u"] SET Marker = True WHERE Markierung = True"_s);
 }
 
+// The persons a stage takes, by their `Counter` as the engine compares it.
+using Personenmenge = std::unordered_set<double>;
+
+void aufnehmen(Personenmenge& personen, const dao::Value& counter) {
+  if (!counter.isNull()) personen.insert(counter.toDouble());
+}
+
+bool enthaelt(const Personenmenge& personen, const dao::Value& quelle) {
+  bool ok = false;
+  const double counter = quelle.toDouble(&ok);
+  return ok && !quelle.isNull() && personen.count(counter);
+}
+
+// The rows of a link table whose first column, `Quelle`, is one of the persons: one pass over
+// the table rather than a query per person, since not every link table has an index on
+// `Quelle`. Read completely, the rest of each row in its order, before the scan writes.
+Abfragezeilen::Zeilen Verweise_der_Personen(const QString& sql, const Personenmenge& personen) {
+  return Abfragezeilen::Zeilen(db::aktuelleDatenbank, sql, {}, [&personen](const dao::Recordset& rs) {
+    return enthaelt(personen, rs.value(0));
+  });
+}
+
 // Only the persons chosen when the stage begins follow their links; one reached here is
-// chosen from now on, its own links unfollowed.
+// chosen from now on, its own links unfollowed. Every link is read before the first is
+// followed, so the links taken are those of the persons chosen at the start.
 void Verknuepfungen(Lauf&) {
   const Zeilen gewaehlt(u"SELECT Counter FROM Daten WHERE Druck = True"_s);
-  for (size_t i = 0; i < gewaehlt.size(); ++i) {
-    const dao::Value& person = gewaehlt(i, 0);
-    Quellen_Daten_ermitteln(person, u"D"_s);
-    const Zeilen adressen(u"SELECT Ziel FROM Adressen_DS WHERE Quelle = ? AND Ursprung = 'D'"_s, {person});
-    for (size_t z = 0; z < adressen.size(); ++z) erreichen(u'A', adressen(z, 0));
-    const Zeilen stichworte(u"SELECT Ziel FROM Stichwort_DS WHERE Quelle = ? AND Ursprung = 'D'"_s, {person});
-    for (size_t z = 0; z < stichworte.size(); ++z) erreichen(u'S', stichworte(z, 0));
-  }
+  Personenmenge personen;
+  for (size_t i = 0; i < gewaehlt.size(); ++i) aufnehmen(personen, gewaehlt(i, 0));
+  const auto allgemeine =
+      Verweise_der_Personen(u"SELECT Quelle, Ziel, Art_Ziel FROM Quellen_DS WHERE Art_Quelle = 'D'"_s, personen);
+  const auto adressen = Verweise_der_Personen(u"SELECT Quelle, Ziel FROM Adressen_DS WHERE Ursprung = 'D'"_s, personen);
+  const auto stichworte =
+      Verweise_der_Personen(u"SELECT Quelle, Ziel FROM Stichwort_DS WHERE Ursprung = 'D'"_s, personen);
+  std::map<char16_t, std::vector<dao::Value>> je_Art;
+  for (size_t z = 0; z < allgemeine.size(); ++z)
+    if (const Art* art = Datensatzarten::von_Buchstabe(allgemeine(z, 2).toString()))
+      je_Art[art->buchstabe].push_back(allgemeine(z, 1));
+  for (size_t z = 0; z < adressen.size(); ++z) je_Art[u'A'].push_back(adressen(z, 1));
+  for (size_t z = 0; z < stichworte.size(); ++z) je_Art[u'S'].push_back(stichworte(z, 1));
+  for (const auto& [buchstabe, schluessel] : je_Art) erreichen(buchstabe, schluessel);
 }
 
 void Personen_lesen(Lauf& lauf) {
@@ -120,19 +175,28 @@ void Personen_lesen(Lauf& lauf) {
 // Every link row is looked at: a DISTINCT would fold "D" and "d" into one pair, either one.
 void Ereignisse(Lauf& lauf) {
   Personen_lesen(lauf);
-  for (const Person& p : lauf.personen) {
-    const Zeilen paare(u"SELECT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'"_s, {p.counter});
-    for (size_t z = 0; z < paare.size(); ++z)
-      if (paare(z, 1).toString() == u"d"_s) erreichen(u'E', paare(z, 0));
-  }
+  Personenmenge personen;
+  for (const Person& p : lauf.personen) aufnehmen(personen, p.counter);
+  const auto paare =
+      Verweise_der_Personen(u"SELECT Quelle, Ziel, Ursprung FROM Ereignis_DS WHERE Ursprung = 'D'"_s, personen);
+  std::vector<dao::Value> ereignisse;
+  for (size_t z = 0; z < paare.size(); ++z)
+    if (paare(z, 2).toString() == u"d"_s) ereignisse.push_back(paare(z, 1));
+  erreichen(u'E', ereignisse);
 }
 
-// Every blank-separated piece of the name parts is a word, sought as it stands.
+// Every blank-separated piece of the name parts is a word, sought as it stands. A word
+// sought once finds the same record again, chosen by then, so it is sought only once.
 void Namen(Lauf& lauf) {
   dao::Recordset& namen = Handle(u'N');
+  QSet<QString> gesucht;
   for (const Person& p : lauf.personen)
     for (const QString& teil : p.namensteile)
-      for (const QString& wort : teil.split(u' ', Qt::SkipEmptyParts)) erreichen(namen, kNamenindex, wort);
+      for (const QString& wort : teil.split(u' ', Qt::SkipEmptyParts))
+        if (!gesucht.contains(wort)) {
+          gesucht.insert(wort);
+          erreichen(namen, kNamenindex, wort);
+        }
 }
 
 // Reaches the record of the kind `ziel` that the field names in every record of the kind `von`
@@ -140,12 +204,22 @@ void Namen(Lauf& lauf) {
 void Verweisen_folgen(char16_t von, const QString& feld, char16_t ziel, const QString& bedingung = u"Druck = True"_s) {
   const Zeilen verweise(u"SELECT ["_s + feld + u"] FROM ["_s + Tabelle(von) + u"] WHERE "_s + bedingung + u" AND ["_s +
                         feld + u"] <> 0"_s);
-  for (size_t z = 0; z < verweise.size(); ++z) erreichen(ziel, verweise(z, 0));
+  std::vector<dao::Value> schluessel;
+  for (size_t z = 0; z < verweise.size(); ++z) schluessel.push_back(verweise(z, 0));
+  erreichen(ziel, schluessel);
+}
+
+// The records of the kind `ziel` that a field of the chosen persons names, where it is set.
+template <typename Feld>
+void Personen_folgen(const Lauf& lauf, char16_t ziel, Feld feld) {
+  std::vector<dao::Value> schluessel;
+  for (const Person& p : lauf.personen)
+    if (gesetzt(feld(p))) schluessel.push_back(feld(p));
+  erreichen(ziel, schluessel);
 }
 
 void Bilder(Lauf& lauf) {
-  for (const Person& p : lauf.personen)
-    if (gesetzt(p.bild)) erreichen(u'B', p.bild);
+  Personen_folgen(lauf, u'B', [](const Person& p) { return p.bild; });
   for (char16_t art : kBildhalter)
     Verweisen_folgen(art, u"Bild"_s, u'B');
 }
@@ -172,9 +246,11 @@ void Oberorte() {
 
 // A record listed only through the host's marks brings its place too.
 void Orte(Lauf& lauf) {
+  std::vector<dao::Value> orte;
   for (const Person& p : lauf.personen)
     for (const dao::Value& ort : p.orte)
-      if (gesetzt(ort)) erreichen(u'O', ort);
+      if (gesetzt(ort)) orte.push_back(ort);
+  erreichen(u'O', orte);
   for (char16_t art : kOrtshalter)
     Verweisen_folgen(art, u"Ort"_s, u'O', u"(Druck = True OR Marker = True)"_s);
   Oberorte();
@@ -183,8 +259,7 @@ void Orte(Lauf& lauf) {
 }
 
 void Notizen(Lauf& lauf) {
-  for (const Person& p : lauf.personen)
-    if (gesetzt(p.notiz)) erreichen(u'R', p.notiz);
+  Personen_folgen(lauf, u'R', [](const Person& p) { return p.notiz; });
   for (char16_t art : kNotizhalter)
     Verweisen_folgen(art, u"Notiz"_s, u'R');
 }

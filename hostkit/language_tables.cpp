@@ -61,6 +61,21 @@ void writeWhole(const QString& path, Fill&& fill) {
   }
 }
 
+// Every row of a table in one transaction: thousands of entries are one write to the disk,
+// not one each.
+template <class Rows>
+void inOneTransaction(Rows&& rows) {
+  dao::Workspace workspace = dao::engine().defaultWorkspace();
+  workspace.beginTrans();
+  try {
+    rows();
+    workspace.commitTrans();
+  } catch (...) {
+    workspace.rollback();
+    throw;
+  }
+}
+
 }  // namespace
 
 void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& entries) {
@@ -72,9 +87,7 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
                      {u"Routinen"_s, dao::FieldType::Text, 255, true},
                      {u"Nocheck"_s, dao::FieldType::Boolean},
                      {u"Nichtuebersetzen"_s, dao::FieldType::Boolean}});
-    dao::Workspace workspace = dao::engine().defaultWorkspace();
-    workspace.beginTrans();
-    try {
+    inOneTransaction([&] {
       dao::Recordset rows = db.openRecordset(kTable, dao::RecordsetType::Table);
       for (const CatalogueEntry& entry : entries) {
         rows.addNew();
@@ -86,11 +99,7 @@ void writeLanguageTable(const QString& path, const std::vector<CatalogueEntry>& 
         rows.setValue(u"Nichtuebersetzen"_s, entry.nichtUebersetzen);
         rows.update();
       }
-      workspace.commitTrans();
-    } catch (...) {
-      workspace.rollback();
-      throw;
-    }
+    });
   });
 }
 
@@ -102,15 +111,17 @@ void writeUserLanguageTable(const QString& path, const QStringList& languages,
     QList<dao::FieldDef> fields{{kCounter, dao::FieldType::Long}};
     for (const QString& language : languages) fields.append({language, dao::FieldType::Text, 255, true});
     appendTable(db, fields);
-    dao::Recordset table = db.openRecordset(kTable, dao::RecordsetType::Table);
-    for (const UserTranslation& row : rows) {
-      table.addNew();
-      table.setValue(kCounter, row.counter);
-      for (int i = 0; i < std::min<int>(row.texts.size(), languages.size()); ++i)
-        if (!row.texts[i].isNull()) table.setValue(languages[i], row.texts[i]);
-      table.update();
-    }
-    table.close();
+    inOneTransaction([&] {
+      dao::Recordset table = db.openRecordset(kTable, dao::RecordsetType::Table);
+      for (const UserTranslation& row : rows) {
+        table.addNew();
+        table.setValue(kCounter, row.counter);
+        for (int i = 0; i < std::min<int>(row.texts.size(), languages.size()); ++i)
+          if (!row.texts[i].isNull()) table.setValue(languages[i], row.texts[i]);
+        table.update();
+      }
+      table.close();
+    });
   });
 }
 

@@ -1,8 +1,11 @@
-// The scan of the linked data on the host kit's large source with every person chosen. The
-// engine's stages 2 to 8 are compared with the same reads and flag writes made by prepared
-// SQLite statements in one transaction, on a connection of its own opened the engine layer's
-// way; the page-3 lists are built as the window builds them.
-// Prints "ratio scan: <engine / raw>", "time scan_10000: <ms>" and "time lists_10000: <ms>".
+// The scan of the linked data on the host kit's large source with every person chosen, at
+// 10,000 and at 100,000 persons. The engine's stages 2 to 8 are compared with the honest
+// limit: a set-based reach of the same records on raw SQLite, one statement per table and
+// link (joins through a temporary table of the chosen persons), in one transaction on a
+// connection of its own opened the engine layer's way. The page-3 lists are built as the
+// window builds them. With --small it runs once on small sources, to show that it runs.
+// Prints "ratio scan_<n>: <engine / raw>" for both sizes, "ratio scan_growth: <engine at the
+// larger / engine at the smaller>", "time scan_<n>: <ms>" and "time lists_<n>: <ms>".
 #include "bench/support/median_reporter.h"
 #include "bench/support/window_bench.h"
 #include "database/datenbankmodul_50.h"
@@ -22,6 +25,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,173 +35,123 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPersonen = 10000;
 const char* const kTabellen[] = {"Ereignis", "Namen", "Dokument", "Adressen", "Bilder", "Ort", "Notiz", "Stichwort"};
 
-// The scan by hand: every statement prepared once, flags read and written by key.
+// The scan as one would write it on SQLite itself: each stage a few statements over whole
+// tables, the persons chosen at the start of stage 3 kept in a temporary table.
 class RawScan {
  public:
   explicit RawScan(const QString& path) {
     bool readOnly = false;
     db_ = dao::openConnection(path, false, &readOnly);
+    exec("CREATE TEMP TABLE gewaehlt (Counter INTEGER PRIMARY KEY)");
+    exec("CREATE TEMP TABLE woerter (Wort TEXT PRIMARY KEY)");
   }
-  ~RawScan() {
-    for (auto& [sql, s] : statements_) sqlite3_finalize(s);
-    sqlite3_close(db_);
-  }
+  ~RawScan() { sqlite3_close(db_); }
+  RawScan(const RawScan&) = delete;
+  RawScan& operator=(const RawScan&) = delete;
 
   void run() {
     exec("BEGIN");
     for (const char* t : kTabellen) {
-      exec("UPDATE " + std::string(t) + " SET Druck = 0");
-      exec("UPDATE " + std::string(t) + " SET Marker = 0");
+      exec(std::string("UPDATE ") + t + " SET Druck = 0");
+      exec(std::string("UPDATE ") + t + " SET Marker = 0");
     }
-    for (qint64 p : column("SELECT Counter FROM Daten WHERE Druck = -1")) {
-      sqlite3_stmt* s = statement("SELECT Ziel, Art_Ziel FROM Quellen_DS WHERE Quelle = ? AND Art_Quelle = 'D' ORDER BY Art_Ziel");
-      sqlite3_bind_int64(s, 1, p);
-      std::vector<std::pair<qint64, std::string>> links;
-      while (sqlite3_step(s) == SQLITE_ROW)
-        links.emplace_back(sqlite3_column_int64(s, 0), reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-      sqlite3_reset(s);
-      for (const auto& [ziel, art] : links)
-        if (const char* t = table(art)) reach(t, ziel);
-      for (qint64 a : column("SELECT Ziel FROM Adressen_DS WHERE Quelle = ? AND Ursprung = 'D'", p)) reach("Adressen", a);
-      for (qint64 k : column("SELECT Ziel FROM Stichwort_DS WHERE Quelle = ? AND Ursprung = 'D'", p)) reach("Stichwort", k);
-    }
-    struct Person {
-      qint64 counter, bild, notiz, orte[3];
-      std::vector<std::string> teile;
-    };
-    std::vector<Person> personen;
-    sqlite3_stmt* s = statement("SELECT Counter, Bild, Notiz, Ort, GOrt, SOrt, GIVN, SURN, ABBR, NICK, NPFX, NFSX, SPFX, "
-                                "TITL FROM Daten WHERE Druck = -1 ORDER BY SURN, GIVN");
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      Person p{sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2),
-               {sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4), sqlite3_column_int64(s, 5)}, {}};
-      for (int c = 6; c < 14; ++c)
-        if (sqlite3_column_type(s, c) != SQLITE_NULL) p.teile.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, c)));
-      personen.push_back(std::move(p));
-    }
-    sqlite3_reset(s);
-    for (const Person& p : personen) {
-      sqlite3_stmt* e = statement("SELECT Ziel, Ursprung FROM Ereignis_DS WHERE Quelle = ? AND Ursprung = 'D'");
-      sqlite3_bind_int64(e, 1, p.counter);
-      std::vector<qint64> ereignisse;
-      while (sqlite3_step(e) == SQLITE_ROW)
-        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(e, 1))) == "d") ereignisse.push_back(sqlite3_column_int64(e, 0));
-      sqlite3_reset(e);
-      for (qint64 z : ereignisse) reach("Ereignis", z);
-    }
-    for (const Person& p : personen)
-      for (const std::string& teil : p.teile) {
-        size_t anfang = 0;
-        while (anfang <= teil.size()) {
-          const size_t ende = std::min(teil.find(' ', anfang), teil.size());
-          if (ende > anfang) reachWord(teil.substr(anfang, ende - anfang));
-          anfang = ende + 1;
+    exec("DELETE FROM temp.gewaehlt");
+    exec("INSERT INTO temp.gewaehlt SELECT Counter FROM Daten WHERE Druck = -1");
+    static const std::pair<const char*, const char*> arten[] = {
+        {"A", "Adressen"}, {"B", "Bilder"}, {"U", "Dokument"}, {"E", "Ereignis"}, {"N", "Namen"},
+        {"R", "Notiz"},    {"O", "Ort"},    {"S", "Stichwort"}, {"D", "Daten"}};
+    for (const auto& [art, tabelle] : arten)
+      reach(tabelle, std::string("SELECT Ziel FROM Quellen_DS WHERE Quelle IN temp.gewaehlt AND Art_Quelle IN ('D', 'd') "
+                                 "AND Art_Ziel = '") + art + "'");
+    reach("Adressen", "SELECT Ziel FROM Adressen_DS WHERE Ursprung IN ('D', 'd') AND Quelle IN temp.gewaehlt");
+    reach("Stichwort", "SELECT Ziel FROM Stichwort_DS WHERE Ursprung IN ('D', 'd') AND Quelle IN temp.gewaehlt");
+
+    const std::string chosen = "(SELECT Counter FROM Daten WHERE Druck = -1)";
+    reach("Ereignis", "SELECT Ziel FROM Ereignis_DS WHERE Ursprung = 'd' AND Quelle IN " + chosen);
+
+    // The words of the name parts, each sought once; the first record of the index wins.
+    exec("DELETE FROM temp.woerter");
+    sqlite3_stmt* teile = prepare("SELECT GIVN, SURN, ABBR, NICK, NPFX, NFSX, SPFX, TITL FROM Daten WHERE Druck = -1");
+    sqlite3_stmt* wort = prepare("INSERT OR IGNORE INTO temp.woerter VALUES (?)");
+    while (sqlite3_step(teile) == SQLITE_ROW)
+      for (int c = 0; c < 8; ++c) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(teile, c));
+        for (const char* anfang = text; anfang && *anfang;) {
+          const char* ende = std::strchr(anfang, ' ');
+          const size_t laenge = ende ? static_cast<size_t>(ende - anfang) : std::strlen(anfang);
+          if (laenge) {
+            sqlite3_bind_text(wort, 1, anfang, static_cast<int>(laenge), SQLITE_STATIC);
+            sqlite3_step(wort);
+            sqlite3_reset(wort);
+          }
+          anfang = ende ? ende + 1 : nullptr;
         }
       }
-    for (const Person& p : personen)
-      if (p.bild) reach("Bilder", p.bild);
-    follow("Dokument", "Bild", "Bilder", "Druck = -1");
-    follow("Ort", "Bild", "Bilder", "Druck = -1");
-    for (const Person& p : personen)
-      for (qint64 o : p.orte)
-        if (o) reach("Ort", o);
-    for (const char* t : {"Ereignis", "Adressen", "Dokument", "Bilder"}) follow(t, "Ort", "Ort", "(Druck = -1 OR Marker = -1)");
-    for (bool weiter = true; weiter;) {
-      weiter = false;
-      std::vector<std::pair<qint64, qint64>> kinder;
-      sqlite3_stmt* k = statement("SELECT OberOrt, Druck FROM Ort WHERE Marker = -1 AND OberOrt <> 0");
-      while (sqlite3_step(k) == SQLITE_ROW) kinder.emplace_back(sqlite3_column_int64(k, 0), sqlite3_column_int64(k, 1));
-      sqlite3_reset(k);
-      for (const auto& [ober, druck] : kinder) {
-        sqlite3_stmt* r = statement("SELECT Marker FROM Ort WHERE Counter = ?");
-        sqlite3_bind_int64(r, 1, ober);
-        const bool gefunden = sqlite3_step(r) == SQLITE_ROW;
-        const bool markiert = gefunden && sqlite3_column_int64(r, 0) != 0;
-        sqlite3_reset(r);
-        if (!gefunden || markiert) continue;
-        sqlite3_stmt* w = statement(druck ? "UPDATE Ort SET Marker = -1, Druck = -1 WHERE Counter = ?"
-                                          : "UPDATE Ort SET Marker = -1 WHERE Counter = ?");
-        sqlite3_bind_int64(w, 1, ober);
-        sqlite3_step(w);
-        sqlite3_reset(w);
-        weiter = true;
-      }
-    }
-    follow("Ort", "Bild", "Bilder", "Druck = -1");
-    for (const Person& p : personen)
-      if (p.notiz) reach("Notiz", p.notiz);
-    for (const char* t : {"Ereignis", "Dokument", "Ort"}) follow(t, "Notiz", "Notiz", "Druck = -1");
+    sqlite3_finalize(teile);
+    sqlite3_finalize(wort);
+    reach("Namen", "SELECT (SELECT n.Counter FROM Namen n WHERE n.Namen = w.Wort ORDER BY n.Namen LIMIT 1) FROM temp.woerter w");
+
+    const std::string bilder = "SELECT Bild FROM Daten WHERE Druck = -1 AND Bild <> 0 UNION ALL "
+                               "SELECT Bild FROM Dokument WHERE Druck = -1 AND Bild <> 0 UNION ALL "
+                               "SELECT Bild FROM Ort WHERE Druck = -1 AND Bild <> 0";
+    reach("Bilder", bilder);
+    reach("Ort",
+          "SELECT Ort FROM Daten WHERE Druck = -1 UNION ALL SELECT GOrt FROM Daten WHERE Druck = -1 UNION ALL "
+          "SELECT SOrt FROM Daten WHERE Druck = -1 UNION ALL "
+          "SELECT Ort FROM Ereignis WHERE Druck = -1 OR Marker = -1 UNION ALL "
+          "SELECT Ort FROM Adressen WHERE Druck = -1 OR Marker = -1 UNION ALL "
+          "SELECT Ort FROM Dokument WHERE Druck = -1 OR Marker = -1 UNION ALL "
+          "SELECT Ort FROM Bilder WHERE Druck = -1 OR Marker = -1");
+    // Parent places, a pass at a time until one changes nothing.
+    do
+      exec("UPDATE Ort SET Marker = -1, Druck = CASE WHEN EXISTS (SELECT 1 FROM Ort k WHERE k.OberOrt = Ort.Counter "
+           "AND k.Marker = -1 AND k.Druck = -1) THEN -1 ELSE Druck END "
+           "WHERE Marker = 0 AND Counter IN (SELECT OberOrt FROM Ort WHERE Marker = -1 AND OberOrt <> 0)");
+    while (sqlite3_changes(db_) > 0);
+    reach("Bilder", "SELECT Bild FROM Ort WHERE Druck = -1 AND Bild <> 0");
+    reach("Notiz",
+          "SELECT Notiz FROM Daten WHERE Druck = -1 AND Notiz <> 0 UNION ALL "
+          "SELECT Notiz FROM Ereignis WHERE Druck = -1 AND Notiz <> 0 UNION ALL "
+          "SELECT Notiz FROM Dokument WHERE Druck = -1 AND Notiz <> 0 UNION ALL "
+          "SELECT Notiz FROM Ort WHERE Druck = -1 AND Notiz <> 0");
     exec("COMMIT");
   }
 
  private:
   sqlite3* db_ = nullptr;
-  std::vector<std::pair<std::string, sqlite3_stmt*>> statements_;
 
-  sqlite3_stmt* statement(const std::string& sql) {
-    for (auto& [text, s] : statements_)
-      if (text == sql) return s;
+  sqlite3_stmt* prepare(const std::string& sql) {
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
-    statements_.emplace_back(sql, s);
     return s;
   }
   void exec(const std::string& sql) {
-    sqlite3_stmt* s = statement(sql);
-    sqlite3_step(s);
-    sqlite3_reset(s);
+    char* fehler = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
+      const std::string text = fehler ? fehler : "?";
+      sqlite3_free(fehler);
+      throw std::runtime_error(sql + ": " + text);
+    }
   }
-  std::vector<qint64> column(const std::string& sql, qint64 key = 0) {
-    sqlite3_stmt* s = statement(sql);
-    if (sqlite3_bind_parameter_count(s)) sqlite3_bind_int64(s, 1, key);
-    std::vector<qint64> werte;
-    while (sqlite3_step(s) == SQLITE_ROW) werte.push_back(sqlite3_column_int64(s, 0));
-    sqlite3_reset(s);
-    return werte;
+  void reach(const std::string& table, const std::string& keys) {
+    exec("UPDATE " + table + " SET Druck = -1, Marker = -1 WHERE (Druck = 0 OR Druck IS NULL) AND Counter IN (" + keys + ")");
   }
-  static const char* table(const std::string& art) {
-    static const std::pair<const char*, const char*> arten[] = {
-        {"A", "Adressen"}, {"B", "Bilder"}, {"U", "Dokument"}, {"E", "Ereignis"}, {"N", "Namen"},
-        {"R", "Notiz"},    {"O", "Ort"},    {"D", "Daten"},    {"S", "Stichwort"}};
-    for (const auto& [b, t] : arten)
-      if (art == b) return t;
-    return nullptr;
-  }
-  void mark(const std::string& table, sqlite3_stmt* found) {
-    const qint64 counter = sqlite3_column_int64(found, 0);
-    const bool chosen = sqlite3_column_int64(found, 1) != 0;
-    sqlite3_reset(found);
-    if (chosen) return;
-    sqlite3_stmt* w = statement("UPDATE " + table + " SET Druck = -1, Marker = -1 WHERE Counter = ?");
-    sqlite3_bind_int64(w, 1, counter);
-    sqlite3_step(w);
-    sqlite3_reset(w);
-  }
-  void reach(const std::string& table, qint64 counter) {
-    sqlite3_stmt* r = statement("SELECT Counter, Druck FROM " + table + " WHERE Counter = ?");
-    sqlite3_bind_int64(r, 1, counter);
-    if (sqlite3_step(r) == SQLITE_ROW) mark(table, r);
-    else sqlite3_reset(r);
-  }
-  void reachWord(const std::string& word) {
-    sqlite3_stmt* r = statement("SELECT Counter, Druck FROM Namen WHERE Namen = ? ORDER BY Namen LIMIT 1");
-    sqlite3_bind_text(r, 1, word.data(), static_cast<int>(word.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(r) == SQLITE_ROW) mark("Namen", r);
-    else sqlite3_reset(r);
-  }
-  void follow(const std::string& from, const std::string& field, const std::string& to, const std::string& condition) {
-    for (qint64 z : column("SELECT " + field + " FROM " + from + " WHERE " + condition + " AND " + field + " <> 0")) reach(to, z);
-  }
+};
+
+// One size of the source: its file, and the raw connection to it.
+struct Groesse {
+  int personen = 0;
+  QString pfad;
+  std::unique_ptr<RawScan> raw;
 };
 
 struct Fixture {
   QTemporaryDir dir;
-  QString quelle;
+  hostkit::HostFolders kit;
+  Groesse klein, gross;
   Auswahl* form = nullptr;
-  RawScan* raw = nullptr;
 };
 
 Fixture* fixture = nullptr;
@@ -212,14 +167,25 @@ void erwarte_alles_markiert() {
   }
 }
 
-void scan(benchmark::State& state) {
+// The source of that size as the wizard's source: the host's current database, opened as
+// the wizard opens it.
+void als_Quelle(const Groesse& g) {
+  if (Datenbankmodul_50::aktuelleDatenbank.name() == g.pfad) return;
+  os::iniWrite(fixture->kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, g.pfad);
+  fixture->form->Quelle_oeffnen();
+  if (Datenbankmodul_50::aktuelleDatenbank.name() != g.pfad) throw std::runtime_error("the large source is not open");
+}
+
+void scan(benchmark::State& state, Groesse* g) {
+  als_Quelle(*g);
   for (auto _ : state) Datenermittlung::Daten_ermitteln(false, {});
   erwarte_alles_markiert();
 }
 
-void rawScan(benchmark::State& state) {
+void rawScan(benchmark::State& state, Groesse* g) {
+  als_Quelle(*g);
   for (auto _ : state) {
-    fixture->raw->run();
+    g->raw->run();
     // The engine's statements read on from before the raw connection wrote.
     dao::engine().releaseReadLocks();
   }
@@ -227,45 +193,75 @@ void rawScan(benchmark::State& state) {
 }
 
 void lists(benchmark::State& state) {
+  als_Quelle(fixture->klein);
   for (auto _ : state) fixture->form->Seite3_Listen_aufbauen();
 }
 
-void setUp(Fixture& f) {
-  const hostkit::HostFolders kit = hostkit::writeHostInstallation(f.dir.filePath(u"Host"_s));
-  os::setProgramFolder(kit.exchange);
-  f.quelle = kit.daten + u"/Gross.KV5"_s;
-  hostkit::writeLargeSource(f.quelle, {kPersonen, false});
-  os::iniWrite(kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, f.quelle);
+void schreiben(Groesse& g, int personen) {
+  g.personen = personen;
+  g.pfad = fixture->kit.daten + u"/Gross%1.KV5"_s.arg(personen);
+  hostkit::writeLargeSource(g.pfad, {personen, false});
+  g.raw = std::make_unique<RawScan>(g.pfad);
+}
+
+void setUp(Fixture& f, int klein, int gross) {
+  f.kit = hostkit::writeHostInstallation(f.dir.filePath(u"Host"_s));
+  os::setProgramFolder(f.kit.exchange);
+  schreiben(f.klein, klein);
+  schreiben(f.gross, gross);
+  os::iniWrite(f.kit.daten + u"/programm.ini"_s, u"KV-Files"_s, u"0"_s, f.klein.pfad);
   Add_in_50::Main<Auswahl>(Add_in_50::Programm::Datenfusion);
   f.form = forms::loadedForm<Auswahl>();
-  if (Datenbankmodul_50::aktuelleDatenbank.name() != f.quelle) throw std::runtime_error("the large source is not open");
+  if (Datenbankmodul_50::aktuelleDatenbank.name() != f.klein.pfad) throw std::runtime_error("the large source is not open");
   // The window's load has cleared the choice of persons.
-  Datenbankmodul_50::aktuelleDatenbank.execute(u"UPDATE Daten SET Druck = True"_s);
-  f.raw = new RawScan(f.quelle);
+  for (const Groesse* g : {&f.klein, &f.gross}) {
+    als_Quelle(*g);
+    Datenbankmodul_50::aktuelleDatenbank.execute(u"UPDATE Daten SET Druck = True"_s);
+  }
+}
+
+// Takes the program's own option off the command line, so that the benchmark library does not
+// see it.
+bool option(int& argc, char** argv, const char* name) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) {
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool small = option(argc, argv, "--small");
   bench_support::useOffscreenPlatform();
   QApplication app(argc, argv);
   Fixture f;
   fixture = &f;
-  if (!bench_support::setUp([&] { setUp(f); })) return 1;
+  if (!bench_support::setUp([&] { setUp(f, small ? 300 : 10000, small ? 3000 : 100000); })) return 1;
 
-  // The measurements of the ratio alternate, so that both meet the same load of the machine.
-  constexpr int kRounds = 3;
-  for (int round = 0; round < kRounds; ++round) {
-    benchmark::RegisterBenchmark("scan", scan)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("raw_scan", rawScan)->Unit(benchmark::kMillisecond)->Iterations(1);
-  }
-  benchmark::RegisterBenchmark("lists", lists)->Unit(benchmark::kMillisecond)->Iterations(3);
+  // The measurements of a ratio alternate, so that both meet the same load of the machine.
+  const int rounds = small ? 1 : 3;
+  benchmark::RegisterBenchmark("lists", lists)->Unit(benchmark::kMillisecond)->Iterations(small ? 1 : 3);
+  for (Groesse* g : {&f.klein, &f.gross})
+    for (int round = 0; round < rounds; ++round) {
+      const std::string n = std::to_string(g->personen);
+      benchmark::RegisterBenchmark(("scan_" + n).c_str(), scan, g)->Unit(benchmark::kMillisecond)->Iterations(1);
+      benchmark::RegisterBenchmark(("raw_scan_" + n).c_str(), rawScan, g)->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
   bench_support::MedianReporter reporter;
   if (!bench_support::runBenchmarks(argc, argv, reporter)) return 1;
 
-  std::printf("ratio scan: %.2f\n", reporter.ratio("scan", "raw_scan"));
-  std::printf("time scan_%d: %.2f\n", kPersonen, reporter.median("scan"));
-  std::printf("time lists_%d: %.2f\n", kPersonen, reporter.median("lists"));
-  delete f.raw;
+  for (const Groesse* g : {&f.klein, &f.gross}) {
+    const std::string n = std::to_string(g->personen);
+    std::printf("ratio scan_%s: %.2f\n", n.c_str(), reporter.ratio("scan_" + n, "raw_scan_" + n));
+    std::printf("time scan_%s: %.2f\n", n.c_str(), reporter.median("scan_" + n));
+    std::printf("time raw_scan_%s: %.2f\n", n.c_str(), reporter.median("raw_scan_" + n));
+  }
+  std::printf("ratio scan_growth: %.2f\n", reporter.ratio("scan_" + std::to_string(f.gross.personen),
+                                                          "scan_" + std::to_string(f.klein.personen)));
+  std::printf("time lists_%d: %.2f\n", f.klein.personen, reporter.median("lists"));
   return 0;
 }

@@ -1,6 +1,6 @@
 // A host-like record window as the user sees it, grabbed from a real window system: a
 // landscape and a portrait picture fitted into their frames, the sound symbol, and a
-// rich-text box whose bar shows a bold, centred selection. Runs under xvfb-run (ctest's
+// rich-text box whose bar shows a bold, centred selection. Runs under a virtual X server (ctest's
 // test_presentation_screenshot) and is skipped elsewhere.
 #include "platform/controls/button_bar.h"
 #include "platform/controls/rich_text_box.h"

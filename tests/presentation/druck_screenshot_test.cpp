@@ -1,6 +1,6 @@
 // The print preview as a person sees it: a heading, three entries with icons (one of them
 // rich text) and a separator, grabbed from a real window system (ctest's
-// test_presentation_druck_screenshot runs it under xvfb-run; elsewhere it is skipped).
+// test_presentation_druck_screenshot runs it under a virtual X server; elsewhere it is skipped).
 #include "presentation/druck.h"
 #include "tests/presentation/druck_fixture.h"
 #include "tests/support/screenshot.h"

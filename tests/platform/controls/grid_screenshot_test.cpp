@@ -1,4 +1,4 @@
-// Runs under xvfb-run with the xcb platform, as a ctest test of its own; offscreen it is skipped.
+// Runs under an X server of its own, as a ctest test of its own; offscreen it is skipped.
 // A grid of 1,000 rows with a caption, a filter row, header pictures and icons from its row
 // display, kept as screenshots/grid.png for a person to look at.
 #include "grid_test_support.h"

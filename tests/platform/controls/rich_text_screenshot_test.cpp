@@ -1,5 +1,5 @@
 // A rich-text box as the user sees it, grabbed from a real window system: the test runs under
-// xvfb-run (ctest's test_platform_controls_rich_text_screenshot) and is skipped elsewhere.
+// an X server of its own (ctest's test_platform_controls_rich_text_screenshot), elsewhere skipped.
 #include "platform/controls/rich_text_box.h"
 #include "platform/forms/form.h"
 #include "tests/support/screenshot.h"

@@ -1,5 +1,5 @@
 // A wizard page as the user sees it, grabbed from a real window system: the test runs under
-// xvfb-run (ctest's test_platform_controls_screenshot) and is skipped everywhere else.
+// a virtual X server (ctest's test_platform_controls_screenshot) and is skipped everywhere else.
 #include "platform/controls/button_bar.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/wizard.h"

@@ -5,6 +5,7 @@
 #include "tests/platform/dao/dao_test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -39,17 +40,32 @@ class FileSizeLimit {
   rlimit saved_{};
 };
 
+// Inserts rows of 200 letters from `first` on until one fails, and gives the number of the
+// error (0 when `last` was reached).
+int insertUntilAnError(Database& db, int first, int last) {
+  int error = 0;
+  for (int i = first; i <= last && error == 0; ++i)
+    error = testing_support::errorNumberOf(
+        [&] { db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, QString(200, u'x')}); });
+  return error;
+}
+
+// Most of the file is written in one transaction; only the last rows up to the limit are
+// statements of their own, each written through to the disk.
 TEST_F(Faults, AFileSizeLimitFailsTheWriteWithTheDiskError) {
   Database db = languages(u"limited.mdb"_s, 1);
+  constexpr int kVorher = 1000;
+  Workspace ws = engine().defaultWorkspace();
+  ws.beginTrans();
+  ASSERT_EQ(insertUntilAnError(db, 2, kVorher), 0);
+  ws.commitTrans();
   int error = 0;
   {
-    const FileSizeLimit limit(256 * 1024);
-    for (int i = 2; i < 10000 && error == 0; ++i)
-      error = testing_support::errorNumberOf(
-          [&] { db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, QString(200, u'x')}); });
+    const FileSizeLimit limit(QFileInfo(tree.file(u"limited.mdb"_s)).size() + 8 * 1024);
+    error = insertUntilAnError(db, kVorher + 1, 100000);
   }
   EXPECT_EQ(error, err::DiskError);
-  EXPECT_GT(db.openRecordset(u"Languages"_s).recordCount(), 100);
+  EXPECT_GT(db.openRecordset(u"Languages"_s).recordCount(), kVorher);
 }
 
 TEST_F(Faults, ADamagedPageMetWhileReadingNamesTheFile) {
@@ -74,16 +90,6 @@ TEST_F(Faults, ACreateOnAFullDiskLeavesNoFile) {
     create(QString::fromUtf16(name)).close();
     EXPECT_EQ(open(QString::fromUtf16(name)).tableNames(), QStringList());
   }
-}
-
-// Inside a transaction: inserts rows of 200 letters from `first` on until one fails, and
-// gives the number of the error (0 when `last` was reached).
-int insertUntilAnError(Database& db, int first, int last) {
-  int error = 0;
-  for (int i = first; i <= last && error == 0; ++i)
-    error = testing_support::errorNumberOf(
-        [&] { db.execute(u"INSERT INTO Languages VALUES (?, ?)"_s, {i, QString(200, u'x')}); });
-  return error;
 }
 
 // SQLite undoes the whole transaction when a row does not fit on a full disk: the statement

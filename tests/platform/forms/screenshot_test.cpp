@@ -1,4 +1,4 @@
-// Runs under xvfb-run with the xcb platform, as a ctest test of its own; offscreen it is skipped.
+// Runs under an X server of its own, as a ctest test of its own; offscreen it is skipped.
 #include "platform/forms/check_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
