@@ -51,7 +51,8 @@ QByteArray textExport(const PrintTable& table) {
 }
 
 QByteArray htmlExport(const PrintTable& table) {
-  QString out = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n</head>\n<body>\n<table>\n"_s;
+  QString out = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n</head>\n"_s +
+                u"<body style=\"background-color:%1\">\n<table>\n"_s.arg(kHtmlPageBackground.name());
   for (int row = 1; row <= table.rows(); ++row) {
     const PrintRow& r = table.row(row);
     if (r.spacer) continue;
