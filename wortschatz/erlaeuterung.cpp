@@ -1,7 +1,6 @@
 #include "wortschatz/erlaeuterung.h"
 
 #include "platform/dao/same_number.h"
-#include "platform/values/access_keys.h"
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 #include "wortschatz/crypter.h"
@@ -83,9 +82,7 @@ Angaben lesen(const dao::Database& lexikon, dao::Recordset& begriffe, dao::Recor
   angaben.Begriff = begriffe.value(u"Namen"_s).toString();
   const QString verschluesselt = begriffe.value(u"erlaeuterung"_s).toString();  // Null: empty
   if (!schluessel.isEmpty()) angaben.Erlaeuterung = Crypter::Text_umwandeln(verschluesselt, schluessel);
-  // The names are captions; the text shows them without their access-key marks, as the grid does.
-  angaben.Vorkommen = values::withoutAccessKeyMarks(
-      Kategorien::Namen(values::trimBlanks(begriffe.value(u"Vorkommen"_s).toString())));
+  angaben.Vorkommen = Kategorien::Namen(values::trimBlanks(begriffe.value(u"Vorkommen"_s).toString()));
   angaben.Quellen = Quellen(lexikon, quellen, Dezimal(counter));
   Verweise(lexikon, begriffe, counter, angaben);
   return angaben;
