@@ -631,7 +631,7 @@ TEST_F(Konfliktstichwort, TheKeywordsOfARunTakeTheRunsKeys) {
         Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
                                       Verschmelzen::zusammenfuehren(austausch, kaesten(), u'D', quelle, ziel), ziel, u'D');
       },
-      {[](int) {}, [] {}, [](int) {}});
+      {[](int) {}, [] {}, [](int) {}, [](const QString&) {}});
   EXPECT_TRUE(im_Lauf);
   EXPECT_EQ(austausch.Schluessel_des_Laufs, nullptr);
   dao::Recordset rs = Z().openRecordset(u"SELECT Quelle, Ziel FROM Stichwort_DS ORDER BY Ziel"_s);
@@ -660,7 +660,7 @@ TEST_F(Konfliktstichwort, AFailedTransferLeavesNeitherMergedValuesNorKeywords) {
                                         Verschmelzen::zusammenfuehren(austausch, kaesten(), buchstabe, quelle, ziel), ziel,
                                         buchstabe);
         },
-        {[](int) {}, [] {}, [](int) {}});
+        {[](int) {}, [] {}, [](int) {}, [](const QString&) {}});
   };
   const auto Stand = [this] {
     return Wert(u'D', u"GIVN"_s, 11).toString() + u'|' +
