@@ -6,9 +6,11 @@
 #include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/austausch/freie_schluessel.h"
 #include "datenfusion/austausch/verschmelzen.h"
+#include "datenfusion/austausch/verschmelzregeln.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
 #include "platform/values/clock.h"
+#include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 
 #include <algorithm>
@@ -52,6 +54,22 @@ QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 using Abfragezeilen::Index_setzen;
 using Abfragezeilen::Schluesselwert;
 using Abfragezeilen::Zeilen;
+
+constexpr int kZiel_fehlt = 90420;
+constexpr int kUebersprungen = 90421;
+
+// The first "###" of a numbered text replaced; a text without one stays as it is.
+void einsetzen(QString& text, const QString& wert) {
+  const qsizetype stelle = text.indexOf(u"###"_s);
+  if (stelle >= 0) text.replace(stelle, 3, wert);
+}
+
+// The field a protocol line names a source record by: the one the merge report names it by,
+// the stored list line for events.
+QString Namensfeld(const Art& art) {
+  const Verschmelzregeln::Regel* regel = Verschmelzregeln::Regel_von(art.buchstabe);
+  return regel && regel->Namensfeld ? QString::fromUtf16(regel->Namensfeld) : u"Listentext"_s;
+}
 
 // A key value as a counter of the map: negative or not whole is none.
 bool als_Counter(const dao::Value& wert, qint64& counter) {
@@ -158,7 +176,10 @@ class Lauf {
     r_.Zeile(1243);
     Quellenverweise();
     r_.abschliessen();
+    if (uebersprungen_ > 0) eigene_Zeile(Uebersprungen(uebersprungen_));
   }
+
+  int uebersprungen() const { return uebersprungen_; }
 
  private:
   qint64 Schluessel(char16_t art, const dao::Value& wert) const {
@@ -282,13 +303,30 @@ class Lauf {
         ziel.updateRow({Schluesselwert(eintrag)}, quelle, schreiben);
         continue;
       }
-      if (!bearbeiten(ziel, -eintrag)) continue;
+      if (!bearbeiten(ziel, -eintrag)) {
+        Ziel_fehlt(art, quelle, counter);
+        continue;
+      }
       if (hat_Status(art) && status_verschmolzen_ != 0) ziel.setValue(kStatus, Schluesselwert(status_verschmolzen_));
       verschmelzen_(art, quelle, ziel);
       if (personen) verschmolzene_Eltern_.push_back({-eintrag, quelle.value(u"Vater"_s), quelle.value(u"Mutter"_s)});
       ziel.update();
     }
     quelle.close();
+  }
+
+  // The target record chosen for a merge can be gone (the host deleted it since the choice):
+  // the record is passed over, said by its name and key, and counted.
+  void Ziel_fehlt(const Art& art, const dao::Recordset& quelle, qint64 counter) {
+    const QString feld = Namensfeld(art);
+    QString text = Sprachemodul::Text_holen(kZiel_fehlt);
+    einsetzen(text, quelle.hasField(feld) ? values::trimBlanks(quelle.value(feld).toString()).toString() : QString());
+    einsetzen(text, QString::number(counter));
+    eigene_Zeile(text);
+    ++uebersprungen_;
+  }
+  void eigene_Zeile(const QString& text) {
+    if (r_.Text) r_.Text(text);
   }
 
   void Verweise_nach(const Art& art) {
@@ -496,6 +534,7 @@ class Lauf {
   const Rueckmeldung& r_;
   qint64 status_neu_ = 0;
   qint64 status_verschmolzen_ = 0;
+  int uebersprungen_ = 0;
   Freie_Schluessel schluessel_;
   std::map<char16_t, std::vector<qint64>> gewaehlte_;
   // The merged persons in the order of their copy, with the source's parents.
@@ -525,16 +564,24 @@ qint64 Zielschluessel(const Austausch& austausch, int fach, const dao::Value& we
   return std::abs(austausch.Zuordnung.Eintrag(fach, counter));
 }
 
+QString Uebersprungen(int anzahl) {
+  QString text = Sprachemodul::Text_holen(kUebersprungen);
+  einsetzen(text, QString::number(anzahl));
+  return text;
+}
+
 namespace {
 
-void Lauf_ausfuehren(Austausch& austausch, const Statustexte& status, const Lauf::Verschmelzung_der_Art& verschmelzen,
-                     const Rueckmeldung& rueckmeldung) {
+int Lauf_ausfuehren(Austausch& austausch, const Statustexte& status, const Lauf::Verschmelzung_der_Art& verschmelzen,
+                    const Rueckmeldung& rueckmeldung) {
   const Zuordnungstabelle vorher = austausch.Zuordnung;
   dao::Workspace arbeitsbereich = dao::engine().defaultWorkspace();
   arbeitsbereich.beginTrans();
   try {
-    Lauf(austausch, verschmelzen, rueckmeldung).ausfuehren(status);
+    Lauf lauf(austausch, verschmelzen, rueckmeldung);
+    lauf.ausfuehren(status);
     arbeitsbereich.commitTrans();
+    return lauf.uebersprungen();
   } catch (...) {
     austausch.Zuordnung = vorher;
     if (arbeitsbereich.transactionDepth() > 0) {
@@ -550,8 +597,8 @@ void Lauf_ausfuehren(Austausch& austausch, const Statustexte& status, const Lauf
 
 }  // namespace
 
-void uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung) {
-  Lauf_ausfuehren(
+int uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung) {
+  return Lauf_ausfuehren(
       austausch, status,
       [&austausch](const Art& art, const dao::Recordset& quelle, dao::Recordset& ziel) {
         Verschmelzen::Verschmelzroutine_von(art.buchstabe)(austausch, quelle, ziel);
@@ -559,9 +606,9 @@ void uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmel
       rueckmeldung);
 }
 
-void uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
-                 const Rueckmeldung& rueckmeldung) {
-  Lauf_ausfuehren(
+int uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
+                const Rueckmeldung& rueckmeldung) {
+  return Lauf_ausfuehren(
       austausch, status,
       [&verschmelzen](const Art& art, const dao::Recordset& quelle, dao::Recordset& ziel) {
         if (verschmelzen) verschmelzen(art.fach, quelle, ziel);

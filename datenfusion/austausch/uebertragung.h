@@ -25,6 +25,7 @@ struct Rueckmeldung {
   std::function<void(int textnummer)> Zeile;  // a protocol line, by its text number
   std::function<void()> abschliessen;         // a phase ends here
   std::function<void(int wert)> Fortschritt;  // the progress value
+  std::function<void(const QString& text)> Text;  // a protocol line made by the run; may be empty
 };
 
 // A merge: the source row and the target recordset on its row in edit, its merge status set.
@@ -40,12 +41,17 @@ struct Statustexte {
 inline constexpr int kStatuslaenge = 50;
 
 // Each record merged into a target record is merged by its kind's routine, which stores its
-// conflict report (datenfusion/austausch/verschmelzen.h).
-void uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung);
+// conflict report (datenfusion/austausch/verschmelzen.h). Returns how many merges were passed
+// over because the target record chosen for them is gone (each one a protocol line naming the
+// source record, and their number a line at the end).
+int uebertragen(Austausch& austausch, const Statustexte& status, const Rueckmeldung& rueckmeldung);
 // The same with another merge in place of the kinds' routines, for a caller that watches the
 // merges; an empty one leaves the merged records as their status makes them.
-void uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
-                 const Rueckmeldung& rueckmeldung);
+int uebertragen(Austausch& austausch, const Statustexte& status, const Verschmelzung& verschmelzen,
+                const Rueckmeldung& rueckmeldung);
+
+// The line that counts the merges passed over, for the protocol and the closing message.
+QString Uebersprungen(int anzahl);
 
 // The protocol: a line is appended after CR LF; a phase that ends on a line ending in "..."
 // gets text 10 appended to it, any other text stays as it is.

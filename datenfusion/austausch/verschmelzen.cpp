@@ -12,6 +12,8 @@
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace Verschmelzen {
@@ -29,6 +31,11 @@ dao::Value Quellwert(const dao::Recordset& quelle, const QString& feld) {
 }
 
 bool ohne_Wert(const dao::Value& wert) { return wert.isNull(); }
+
+// The words of a link's report line: the target's own record, none, or one of the same name.
+constexpr int kIm_Ziel = 90422;
+constexpr int kKeiner = 90423;
+constexpr int kGleicher_Name = 90424;
 
 
 class Zusammenfuehrung {
@@ -144,8 +151,6 @@ class Zusammenfuehrung {
       return;
     }
     const QString anhang = richtext::plainText(quelltext);
-    // A blank is what the host stores for no text: the target's memo stays as stored.
-    if (getrimmt(anhang).isEmpty()) return;
     richtext::replaceText(zieltext, static_cast<int>(ziel_klar.size()), 0, anhang);
     ziel_.setValue(feld, richtext::writeContent(zieltext));
   }
@@ -167,9 +172,10 @@ class Zusammenfuehrung {
     return getrimmt(richtext::plainText(richtext::readContent(memo.toString())));
   }
 
-  // A link of the merged record: the passes rewrite only created records, so a source link to
-  // a carried-over record that the target's link does not lead to is reported, by the name
-  // of that record. An empty parent is no loss: the parents pass fills it.
+  // A link of the merged record, compared through the key map: the passes rewrite only created
+  // records, so a source link to a carried-over record that is not the one the target's link
+  // leads to is reported, naming both records; a record created as a second one of the same
+  // name is said to be one. An empty parent is no loss: the parents pass fills it.
   void Verweis(const QString& feld, const dao::Value& q) {
     using Uebertragung::Verweisfeld_von;
     const Uebertragung::Verweisfeld* verweis = Verweisfeld_von(regel_.buchstabe, feld, Uebertragung::Verweisfelder());
@@ -181,24 +187,34 @@ class Zusammenfuehrung {
     const dao::Value ziel = ziel_.value(feld);
     const qint64 vorhanden = ohne_Wert(ziel) ? 0 : ziel.toLongLong();
     if (vorhanden == schluessel || (vorhanden == 0 && Eltern)) return;
-    Zeile(feld, verknuepfter_Name(art, q));
+    const QString name = verknuepfter_Name(art, q).value_or(QString());
+    // A key the target holds no record of leads nowhere, as no link does.
+    const std::optional<QString> eigener =
+        vorhanden == 0 ? std::nullopt : Name_in(a_.Ziel.Datenbank, art, Abfragezeilen::Schluesselwert(vorhanden));
+    QString zusatz = Sprachemodul::Text_holen(kKeiner);
+    if (eigener) zusatz = *eigener == name ? Sprachemodul::Text_holen(kGleicher_Name) + u' ' + name : *eigener;
+    Zeile(feld, name + u" ("_s + Sprachemodul::Text_holen(kIm_Ziel).replace(u"###"_s, zusatz) + u')');
   }
 
   // What a reader knows a linked record by: a record created by the run has the source's
-  // values once its table is copied, a record merged into has the target's. A query, not the
-  // handles' look-ups: they seek the table recordsets, and the merged record's own one is in
-  // edit (a place's parent place, a person's parents).
-  QString verknuepfter_Name(const Datensatzarten::Art& art, const dao::Value& q) const {
+  // values once its table is copied, a record merged into has the target's.
+  std::optional<QString> verknuepfter_Name(const Datensatzarten::Art& art, const dao::Value& q) const {
     const qint64 eintrag = a_.Zuordnung.Eintrag(art.fach, q.toLongLong());
-    const bool angelegt = eintrag > 0;
-    const dao::Database& datenbank = angelegt ? Datenbankmodul_50::aktuelleDatenbank : a_.Ziel.Datenbank;
-    const dao::Value schluessel = angelegt ? q : Abfragezeilen::Schluesselwert(-eintrag);
+    if (eintrag > 0) return Name_in(Datenbankmodul_50::aktuelleDatenbank, art, q);
+    return Name_in(a_.Ziel.Datenbank, art, Abfragezeilen::Schluesselwert(-eintrag));
+  }
+  // A query, not the handles' look-ups: they seek the table recordsets, and the merged
+  // record's own one is in edit (a place's parent place, a person's parents).
+  // None when the database holds no record of that key.
+  static std::optional<QString> Name_in(const dao::Database& datenbank, const Datensatzarten::Art& art,
+                                        const dao::Value& schluessel) {
     const Regel& regel = *Verschmelzregeln::Regel_von(art.buchstabe);
     const Abfragezeilen::Zeilen name(datenbank,
                                      u"SELECT ["_s + QString::fromUtf16(regel.Namensfeld) + u"] FROM ["_s +
                                          QString::fromUtf16(art.tabelle) + u"] WHERE Counter = ?"_s,
                                      {schluessel});
-    return name.size() > 0 ? getrimmt(name(0, 0).toString()) : QString();
+    if (name.size() == 0) return std::nullopt;
+    return getrimmt(name(0, 0).toString());
   }
 
   Austausch& a_;

@@ -144,7 +144,8 @@ class Uebertragung_unter_Fehlern : public Austauschfixture {
     };
     const Uebertragung::Rueckmeldung r{[&](int text) { merken("line " + std::to_string(text)); },
                                        [&] { merken("phase end"); },
-                                       [&](int wert) { merken("progress " + std::to_string(wert)); }};
+                                       [&](int wert) { merken("progress " + std::to_string(wert)); },
+                                       [&](const QString& text) { merken("text " + text.toStdString()); }};
     Uebertragung::uebertragen(
         austausch, {u"Neu"_s, u"Verschmolzen"_s},
         [](int fach, const dao::Recordset&, dao::Recordset& ziel) {
