@@ -1,7 +1,7 @@
 // An HTML export of entries with icons: pictures beside the page, the repair of the markup,
 // the page read back by libxml2's HTML parser as a browser reads it, and a screenshot of it in
 // the headless browser for a person to look at.
-#include "platform/controls/print_export.h"
+#include "platform/controls/print/print_export.h"
 #include "presentation/bilder.h"
 #include "presentation/druck.h"
 #include "runtime/add_in_50.h"

@@ -2,7 +2,7 @@
 #include "platform/dao/database.h"
 #include "database/datenbankmodul_50.h"
 #include "hostkit/lexicon.h"
-#include "platform/controls/grid_paint_row.h"
+#include "platform/controls/grid/grid_paint_row.h"
 #include "runtime/sprachemodul.h"
 #include "wortschatz/kategorien.h"
 #include "platform/forms/dialogs.h"
