@@ -108,6 +108,7 @@ void optional_oeffnen(dao::Recordset& handle, const Tabellensatz& satz, const da
       if (handle.isValid()) handle.close();
       handle = geoeffnet;
     } catch (const dao::Error&) {
+      // Not there: the other name, or none.
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include "database/datenbankmodul_50.h"
 #include "platform/controls/button_bar.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/mouse_pointer.h"

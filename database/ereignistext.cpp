@@ -2,7 +2,7 @@
 
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 
@@ -53,34 +53,26 @@ struct Typtexte {
   int ortpos = 0;
 };
 
-template <typename Lesen>
-void ignorierend(Lesen&& lesen) {
-  try {
-    lesen();
-  } catch (const os::Error&) {
-  }
-}
-
 Typtexte Typtexte_lesen(Datenbankmodul_50::Hostdatenbank& stand, qint16 Ereignisart) {
   Typtexte texte;
   dao::Recordset* zeile = nullptr;
-  ignorierend([&] {
+  os::ignoreErrors([&] {
     stand.rsEreignisdb.setIndex(u"Index"_s);
     stand.rsEreignisdb.seek(u"="_s, {dao::Value(int(Ereignisart))});
     if (!stand.rsEreignisdb.noMatch()) zeile = &stand.rsEreignisdb;
   });
   if (!zeile) {
-    ignorierend([&] {
+    os::ignoreErrors([&] {
       Datenbankmodul_50::rsEreignisarten_Deutsch.findFirst(u"Index = "_s + QString::number(Ereignisart));
       if (!Datenbankmodul_50::rsEreignisarten_Deutsch.noMatch()) zeile = &Datenbankmodul_50::rsEreignisarten_Deutsch;
     });
   }
   if (!zeile) return texte;
-  ignorierend([&] { texte.Text_vor = zeile->value(u"Text_vor"_s).toString(); });
-  ignorierend([&] { texte.Text_nach = zeile->value(u"Text_nach"_s).toString(); });
-  ignorierend([&] { texte.Ereignisgrund = zeile->value(u"Ereignisgrund"_s).toString(); });
-  ignorierend([&] { texte.Art = zeile->value(u"Art"_s).toString(); });
-  ignorierend([&] { texte.ortpos = zeile->value(u"ortpos"_s).toInt(); });
+  os::ignoreErrors([&] { texte.Text_vor = zeile->value(u"Text_vor"_s).toString(); });
+  os::ignoreErrors([&] { texte.Text_nach = zeile->value(u"Text_nach"_s).toString(); });
+  os::ignoreErrors([&] { texte.Ereignisgrund = zeile->value(u"Ereignisgrund"_s).toString(); });
+  os::ignoreErrors([&] { texte.Art = zeile->value(u"Art"_s).toString(); });
+  os::ignoreErrors([&] { texte.ortpos = zeile->value(u"ortpos"_s).toInt(); });
   return texte;
 }
 

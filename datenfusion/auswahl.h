@@ -11,17 +11,18 @@
 // (auswahl_icons.cpp), the grids' filters (auswahl_filters.cpp), the target database and its
 // backup copy (auswahl_target.cpp), the merge choice (auswahl_keymap.cpp), the person lists
 // and the page-3 lists (auswahl_persons.cpp), the similar records of the target
-// (auswahl_similar.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
+// (auswahl_similar.cpp), the grids' row change and the partner preselected from the key map
+// (auswahl_zeilenwechsel.cpp), the edits of the grids and the menu "Markieren" (auswahl_edits.cpp),
 // the rows' display (auswahl_grids.cpp), the look-ups in the target (auswahl_zielanzeige.cpp),
 // the scan of the linked data as the window shows it (auswahl_datenermittlung.cpp), the
-// summary and the transfer of page 4 (auswahl_uebertragung.cpp), the merges and their conflict
-// report (auswahl_verschmelzen.cpp).
+// summary and the transfer of page 4 (auswahl_uebertragung.cpp), the nine merges
+// (auswahl_verschmelzen.cpp).
 
-#include "datenfusion/austausch.h"
+#include "datenfusion/austausch/austausch.h"
 #include "platform/controls/button_bar.h"
 #include "platform/controls/captioned_text_box.h"
 #include "platform/controls/command.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/controls/labels.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/themed_frame.h"
@@ -79,33 +80,20 @@ class Auswahl : public forms::Form {
 
   // --- The window's state ---
 
-  // The target and the key map; the members below are its handles under the window's names.
+  // The target and the key map; the members below are those of its handles that the window
+  // reads under names of its own.
   Austausch austausch;
   dao::Database& Zieldatenbank = austausch.Ziel.Datenbank;
   dao::Recordset& Ziel_Daten = austausch.Ziel.rsDaten;
-  dao::Recordset& Ziel_Daten_DS = austausch.Ziel.rsDaten_DS;
-  dao::Recordset& Ziel_Status = austausch.Ziel.rsStatus;
-  dao::Recordset& Ziel_Dokument = austausch.Ziel.rsDokument;
-  dao::Recordset& Ziel_Ereignis = austausch.Ziel.rsEreignis;
-  dao::Recordset& Ziel_Ereignis_DS = austausch.Ziel.rsEreignis_DS;
-  dao::Recordset& Ziel_Familie = austausch.Ziel.rsFamilie;
-  dao::Recordset& Ziel_Notiz = austausch.Ziel.rsNotiz;
-  dao::Recordset& Ziel_Namen = austausch.Ziel.rsNamen;
-  dao::Recordset& Ziel_Quellen_DS = austausch.Ziel.rsQuellen_DS;
-  dao::Recordset& Ziel_Bilder = austausch.Ziel.rsBilder;
   dao::Recordset& Ziel_Ort = austausch.Ziel.rsOrt;
-  dao::Recordset& Ziel_Stichwort = austausch.Ziel.rsStichwort;
-  dao::Recordset& Ziel_Stichwort_DS = austausch.Ziel.rsStichwort_DS;
   dao::Recordset& Ziel_Ereignisarten = austausch.Ziel_Ereignisarten;
   dao::Recordset& Ziel_Adressen = austausch.Ziel.rsAdressen;
-  dao::Recordset& Ziel_Adressen_DS = austausch.Ziel.rsAdressen_DS;
   dao::Recordset& Ziel_Version = austausch.Ziel.rsVersion;
   Zuordnungstabelle& Zuordnung = austausch.Zuordnung;
   std::array<QString, 11> Grundabfrage;  // the base query of each Datengrid
   QStringList Filtertext;
   bool Daten_geaendert = false;  // the person choice changed since the last scan
   QString Sicherungsziel;        // the target's full name at its last backup copy
-  QString Fehlertext;            // the conflict report being built
   std::array<QString, 3> Datenbankpfad;  // element 2: the chosen target's full name
   QString Hilfedatei;            // the program's help file
 
@@ -117,19 +105,14 @@ class Auswahl : public forms::Form {
   std::function<void()> sevWizard_FinishClick;  // the transfer
 
   // The merges of the transfer, one per kind: the source row, and the target recordset on
-  // the row it is merged into, in edit with its merge status set; each leaves its report in
-  // Fehlertext and stores it through fehlerspeichern.
+  // the row it is merged into, in edit with its merge status set; each is the engine's merge
+  // of its kind, which stores the conflict report.
   using Verschmelzroutine = std::function<void(const dao::Recordset& quelle, dao::Recordset& ziel)>;
   Verschmelzroutine verschmelze_Daten, verschmelze_Ereignisse, verschmelze_Namen, verschmelze_Orte,
       verschmelze_Dokumente, verschmelze_Adressen, verschmelze_Bilder, verschmelze_Notizen,
       verschmelze_Stichwoerter;
 
   // --- Operations ---
-
-  // Stores a conflict report holding a line as a marked keyword of the target attached to
-  // the merged record (kind letter Art); the source row is not used.
-  void fehlerspeichern(const QString& Fehlertext, const dao::Recordset& quelle, const dao::Recordset& ziel,
-                       const QString& Art);
 
   // Opens the host's current database as the source, or the sample database when there is
   // none, once at the start; from then on the database layer's state means the source.

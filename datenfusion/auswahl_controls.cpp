@@ -2,7 +2,7 @@
 // the items that the table cannot carry: bar buttons, tabs, their menus and pictures.
 #include "datenfusion/auswahl.h"
 
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/reiterbilder.h"
 #include "platform/forms/control_table.h"
 #include "platform/forms/screen.h"

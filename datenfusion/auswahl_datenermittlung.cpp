@@ -1,7 +1,7 @@
 // The scan of the linked data on entering page 3, as the window shows it: the progress frame
 // while the engine marks the source, then the page-3 lists.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datenermittlung.h"
+#include "datenfusion/austausch/datenermittlung.h"
 
 #include "platform/forms/app.h"
 #include "platform/forms/program.h"

@@ -2,7 +2,8 @@
 // the linked data, what a removed tick of a person undoes, the person lists' mirrored column
 // widths and order, and the menu "Markieren" that ticks many persons at once.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/grid_columns.h"
 
 #include "database/datenbankmodul_50.h"
 #include "platform/dao/engine.h"
@@ -69,7 +70,7 @@ void Auswahl::neu_binden(int index) {
     return;
   }
   const Datensatzarten::Art& art = Datensatzarten::von_Grid(index);
-  Liste_binden(art.grid, Listen::Grundabfrage(art.Spalten()));
+  Liste_binden(art.grid, Listen::Grundabfrage(Listen::Liste_von(art.grid)));
   Liste_filtern(art.grid);
 }
 

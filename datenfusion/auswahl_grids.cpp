@@ -4,7 +4,7 @@
 #include "datenfusion/auswahl.h"
 
 #include "database/spaltenanzeige.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "platform/forms/program.h"
 #include "runtime/sprachemodul.h"
 

@@ -2,7 +2,7 @@
 // target record beside it; released, the record is created new again when it stays chosen.
 #include "datenfusion/auswahl.h"
 
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // The window's minimum size and the layout of the current page, done once, half a second
 // after the window was resized, and never inside the resize itself.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 
 #include "database/datenbankmodul_50.h"
 #include "platform/forms/app.h"

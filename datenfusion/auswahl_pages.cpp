@@ -1,7 +1,7 @@
 // What the wizard does when a page is entered, the check of the host's marks on pages 2 and
 // 3, the tab click of page 3 and the percentage beside the progress bars.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 
 #include "platform/forms/program.h"
 #include "runtime/sprachemodul.h"

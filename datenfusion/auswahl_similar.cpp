@@ -1,7 +1,8 @@
 // The row change of the page-3 lists: the target records resembling the current source
 // record, in grid 2, laid out like the source list, with the merge choice restored.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/grid_columns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +51,7 @@ void Auswahl::Datensaetze_RowChange(int index, int zeile) {
   aehnliche.setRecordset(zeilen);
   zeilen.close();
   const Datensatzarten::Art& art = Datensatzarten::von_Grid(index);
-  Spalten_uebernehmen(aehnliche, liste, art.Spalten());
+  Spalten_uebernehmen(aehnliche, liste, Listen::Liste_von(art.grid));
   aehnliche.DoSort({});
   aehnliche.LockUpdate(false);
   aehnliche.Refresh();

@@ -1,8 +1,8 @@
 // Page 4: the summary of what the transfer will do, and the transfer as the window runs it,
 // with its protocol, its progress and the backup offer.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datensatzarten.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "runtime/add_in_50.h"
@@ -114,9 +114,11 @@ void Auswahl::Uebertragung_starten() {
         const QString abgeschlossen = Uebertragung::abgeschlossen(text);
         if (abgeschlossen != text) Protokoll_schreiben(abgeschlossen);
       },
-      [this](int wert) { Fortschritt[1].setValue(wert); }};
+      [this](int wert) { Fortschritt[1].setValue(wert); },
+      [this](const QString& text) { Protokoll_schreiben(Uebertragung::Protokollzeile(Protokoll->Text(), text)); }};
+  int uebersprungen = 0;
   try {
-    Uebertragung::uebertragen(
+    uebersprungen = Uebertragung::uebertragen(
         austausch, status,
         [this](int fach, const dao::Recordset& quelle, dao::Recordset& ziel) { verschmelzen(fach, quelle, ziel); },
         rueckmeldung);
@@ -129,7 +131,9 @@ void Auswahl::Uebertragung_starten() {
     return;
   }
   freigeben();
-  Meldung(Sprachemodul::Text_holen(9733), 71);
+  QString fertig = Sprachemodul::Text_holen(9733);
+  if (uebersprungen > 0) fertig += u"\r\n\r\n"_s + Uebertragung::Uebersprungen(uebersprungen);
+  Meldung(fertig, 71);
 }
 
 void Auswahl::verschmelzen(int fach, const dao::Recordset& quelle, dao::Recordset& ziel) {

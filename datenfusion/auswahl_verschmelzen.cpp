@@ -1,10 +1,7 @@
-// The nine merges the transfer calls, each with the hidden rich-text boxes of `Allgemein`, and
-// the storing of their conflict report.
-#include "datenfusion/allgemein.h"
+// The nine merges the transfer calls, each the engine's routine of its kind; a test puts a
+// routine of its own in place of one to watch the merges of the window's run.
 #include "datenfusion/auswahl.h"
-#include "datenfusion/verschmelzen.h"
-
-#include "platform/forms/errors.h"
+#include "datenfusion/austausch/verschmelzen.h"
 
 namespace {
 
@@ -19,23 +16,12 @@ const struct {
     {&Auswahl::verschmelze_Stichwoerter, u'S'},
 };
 
-Verschmelzen::Textkaesten Kaesten() {
-  Allgemein& allgemein = forms::form<Allgemein>();
-  return {allgemein.RTFtext, allgemein.RTFtext2};
-}
-
 }  // namespace
 
 void Auswahl::Verschmelzung_verbinden() {
   for (const auto& r : kRoutinen)
-    this->*r.routine = [this, buchstabe = r.buchstabe](const dao::Recordset& quelle, dao::Recordset& ziel) {
-      Fehlertext = Verschmelzen::zusammenfuehren(austausch, Kaesten(), buchstabe, quelle, ziel);
-      fehlerspeichern(Fehlertext, quelle, ziel, QString(QChar(buchstabe)));
+    this->*r.routine = [this, routine = Verschmelzen::Verschmelzroutine_von(r.buchstabe)](const dao::Recordset& quelle,
+                                                                                          dao::Recordset& ziel) {
+      routine(austausch, quelle, ziel);
     };
-}
-
-void Auswahl::fehlerspeichern(const QString& Fehlertext, const dao::Recordset& /*quelle*/, const dao::Recordset& ziel,
-                              const QString& Art) {
-  if (Art.size() != 1) forms::raiseError(forms::kInvalidProcedureCall, Art);
-  Verschmelzen::fehlerspeichern(austausch, Kaesten().RTFtext, Fehlertext, ziel, Art.front().unicode());
 }

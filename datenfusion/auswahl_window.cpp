@@ -27,9 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The program's own settings file, its sections and keys.
-const QString kFenster = u"Fenster"_s;
-const QString kLinks = u"Links"_s;
-const QString kOben = u"Top"_s;
 const QString kDatei = u"Datei"_s;
 const QString kVerzeichnis = u"Verzeichnis0"_s;
 const QString kDateiname = u"File0"_s;
@@ -167,8 +164,7 @@ void Auswahl::Form_QueryUnload(int& Cancel, int) {
 }
 
 void Auswahl::Beenden() {
-  INI::Wert_schreiben(Add_in_50::Inidatei, kFenster, kLinks, als_Zahl(Left()));
-  INI::Wert_schreiben(Add_in_50::Inidatei, kFenster, kOben, als_Zahl(Top()));
+  Fenster::Lage_speichern(*this, Add_in_50::Inidatei, als_Zahl);
   INI::Wert_schreiben(Add_in_50::Inidatei, kDatei, kVerzeichnis, Verzeichnis->Text());
   if (Datei->ListIndex() >= 0) INI::Wert_schreiben(Add_in_50::Inidatei, kDatei, kDateiname, Datei->FileName());
   Datenbankmodul_50::Datenbanken_schliessen({});

@@ -5,7 +5,7 @@
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
 #include "database/spaltenanzeige.h"
-#include "datenfusion/ereignis_kurztext.h"
+#include "datenfusion/austausch/ereignis_kurztext.h"
 
 dao::Value Auswahl::Statuszeigen2(const dao::Value& Index) { return Spaltenanzeige::Statuszeigen(austausch.Ziel, Index); }
 dao::Value Auswahl::Notizzeigen2(const dao::Value& Index) { return Spaltenanzeige::Notizzeigen(austausch.Ziel, Index); }

@@ -1,6 +1,6 @@
 #include "datenfusion/grid_columns.h"
 
-#include "platform/controls/grid_column.h"
+#include "platform/controls/grid/grid_column.h"
 #include "platform/forms/errors.h"
 #include "runtime/sprachemodul.h"
 

@@ -6,7 +6,7 @@
 #include "hostkit/host_databases.h"
 #include "hostkit/installation.h"
 #include "hostkit/language_tables.h"
-#include "platform/controls/grid_column.h"
+#include "platform/controls/grid/grid_column.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"
 #include "platform/dao/recordset.h"

@@ -26,7 +26,7 @@ QByteArray readAll(const QString& path) {
 // the write does not name must read the same before and after.
 std::vector<std::pair<QString, QString>> namedPairs(const QByteArray& bytes) {
   QStringList sections{u"S"_s}, keys{u"k"_s};
-  for (const QString& line : os::decodeText(bytes).split(u'\n')) {
+  for (const QString& line : os::decodeText(bytes).replace(u'\r', u'\n').split(u'\n')) {
     const QString text = line.trimmed();
     if (text.startsWith(u'[')) sections << text.mid(1, text.indexOf(u']') - 1).trimmed();
     if (const qsizetype eq = text.indexOf(u'='); eq > 0) keys << text.left(eq).trimmed();

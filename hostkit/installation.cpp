@@ -26,6 +26,7 @@ namespace {
 
 const QStringList kPrograms{u"Datenfusion"_s, u"Wortschatz"_s, u"Translate"_s};
 const QString kPictureConverter = u"janGraphics.dll"_s;
+const QString kSqliteExtension = u"dao_nocase.so"_s;
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
@@ -140,6 +141,11 @@ QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder)
   if (QFileInfo(converter).isFile()) {
     copyPictureConverter(folders, converter);
     copied << kPictureConverter;
+  }
+  const QString extension = buildFolder + u"/platform/dao/"_s + kSqliteExtension;
+  if (QFileInfo(extension).isFile()) {
+    replaceFile(extension, folders.exchange + u'/' + kSqliteExtension);
+    copied << kSqliteExtension;
   }
   return copied;
 }

@@ -42,9 +42,10 @@ HostFolders writeHostInstallation(const QString& root);
 // identifier of its own. Far quicker than laying the installation out again.
 HostFolders copyHostInstallation(const QString& original, const QString& root);
 
-// Copies the programs that the build folder holds into the add-ins' folder, and the picture
-// converter's component file into the add-ins' and the host program folder, replacing older
-// copies; returns the names of those copied.
+// Copies the programs that the build folder holds into the add-ins' folder with the
+// extension that lets SQLite's own shell read their databases, and the picture converter's
+// component file into the add-ins' and the host program folder, replacing older copies;
+// returns the names of those copied.
 QStringList copyPrograms(const HostFolders& folders, const QString& buildFolder);
 
 // The picture converter's component file, unregistered, as "janGraphics.dll" in the

@@ -64,11 +64,15 @@ const HelpPage kWizardHelp[] = {
 const HelpPage kTranslateHelp[] = {
     {u"Willkommen.htm", u"Sprache bearbeiten",
      u"<p>Mit dem Übersetzungstool übersetzen Sie die Texte der Oberfläche in eine eigene Sprache.</p>"
-     u"<p>Wählen Sie auf der ersten Seite oben die Sprache, aus der Sie übersetzen, und unten Ihre "
-     u"eigene Sprache. <b>Neue Sprache anlegen</b> legt eine weitere eigene Sprache an; unter "
+     u"<p>Auf der ersten Seite stehen zwei Listen nebeneinander: links die Sprachen des Programms, "
+     u"rechts Ihre eigenen. Haken Sie links die Sprache an, aus der Sie übersetzen, und rechts die, in "
+     u"die Sie übersetzen. <b>Neue Sprache anlegen</b> legt eine weitere eigene Sprache an; im Feld "
      u"<b>Titel</b> ändern Sie den Namen der gewählten.</p>"
-     u"<p>Mit <b>Weiter</b> sehen Sie alle Einträge mit ihrer Übersetzung. Jede Übersetzung wird "
-     u"gespeichert, sobald Sie das Feld verlassen.</p>"},
+     u"<p>Mit <b>Weiter</b> sehen Sie links alle Einträge, je Zeile die Nummer, den Text und Ihre "
+     u"Übersetzung nebeneinander. Rechts davon stehen für den gewählten Eintrag untereinander der Text, "
+     u"ein Hinweis für Übersetzer und Ihre Übersetzung. Übersetzen Sie in der Tabelle oder im Feld "
+     u"rechts unten; jede Übersetzung wird gespeichert, sobald Sie das Feld verlassen, und ein "
+     u"geleertes Feld entfernt sie wieder.</p>"},
 };
 
 QByteArray pageHtml(const HelpPage& page) {

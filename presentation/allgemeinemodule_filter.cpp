@@ -1,6 +1,6 @@
 #include "presentation/allgemeinemodule_filter.h"
 
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "presentation/filterbedingung.h"
 
 namespace AllgemeineModule {

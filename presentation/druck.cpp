@@ -4,7 +4,8 @@
 #include "presentation/textleiste.h"
 
 #include "platform/controls/button_bar.h"
-#include "platform/controls/print_control.h"
+#include "platform/controls/print/print_control.h"
+#include "platform/controls/print/print_export.h"
 #include "platform/forms/errors.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"
@@ -119,6 +120,10 @@ void HTML_Bildzelle(PrintControl& p, int zeile, qint64 Counter, const QString& I
   const QString ordner = QFileInfo(p.ExportFile()).absolutePath();
   const QString bilddatei = Iconkey + u".JPG"_s;
   QString pfad = QDir(ordner).filePath(bilddatei);
+  // The icon as the box shows it, on the page's background: its transparent parts have no
+  // colour of their own, and the JPEG made of it would show them black.
+  bild.setBackColor(controls::kHtmlPageBackground);
+  bild.setPicture(bild.Image());
   forms::SavePicture(bild.Picture(), pfad);
   if (Druckhilfen.Bild_konvertieren) Druckhilfen.Bild_konvertieren(bild, pfad, ordner);
   p.setTableCell(kFontSize, 1, zeile, 1);

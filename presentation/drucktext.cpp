@@ -60,8 +60,14 @@ QString RTF_fuer_Druck(QString& text, double faktor) {
   // "\pard" becomes "\lined", a word the reader passes over.
   text.replace(u"\\par"_s, u"\\line"_s);
   while (text.endsWith(u"\r\n"_s)) text.chop(2);
-  if (const qsizetype letzte = text.lastIndexOf(u"\\line "_s); letzte >= 0) text.insert(letzte + 6, u"\\line "_s);
+  // Every printed text ends with one empty line: a line break after its last line. Its last
+  // paragraph end, now a line break, gives it one; a text that ends otherwise (in a table
+  // row) gets an empty paragraph before the document's closing brace.
   rtf.setTextRTF(text);
+  if (!rtf.Text().endsWith(u"\r\n"_s)) {
+    if (const qsizetype ende = text.lastIndexOf(u'}'); ende >= 0) text.insert(ende, u"\\par "_s);
+    rtf.setTextRTF(text);
+  }
   QCoreApplication::processEvents();
   return rtf.TextRTF();
 }

@@ -3,7 +3,7 @@
 // in colour and in black and white, and handed on to the grids that show an event's type as
 // an icon.
 
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/forms/image_list.h"
 
 namespace Add_in_50 {

@@ -1,6 +1,6 @@
 #include "presentation/filterbedingung.h"
 
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/dao/database.h"
 #include "platform/dao/error.h"
 #include "platform/dao/literal.h"

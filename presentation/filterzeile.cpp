@@ -1,6 +1,6 @@
 #include "presentation/filterzeile.h"
 
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "presentation/filterbedingung.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "runtime/msgboxmodul.h"

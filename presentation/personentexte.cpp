@@ -95,10 +95,11 @@ QString Datum_Land(QDate Datum, const QString& Format, const QString& Land) {
   const bool englisch = Land == u"GB"_s || Land == u"UK"_s || Land == u"E"_s;
   if (!englisch || Format == u"DD MM YYYY"_s || Format == u"YYYY"_s) return values::formatDate(Datum, Format);
   if (Format != u"DD MMM YYYY"_s) return {};
-  QString text = values::formatDate(Datum, Format);
-  // The months whose German abbreviation differs from the English one.
-  static const std::pair<int, QString> kEnglisch[] = {{3, u"MAR"_s}, {5, u"MAY"_s}, {10, u"OCT"_s}, {12, u"DEC"_s}};
+  // The German abbreviations whatever the user's language, since only the months whose German
+  // abbreviation differs from the English one are replaced.
   const QLocale deutsch(QLocale::German);
+  QString text = values::formatDate(Datum, Format, deutsch);
+  static const std::pair<int, QString> kEnglisch[] = {{3, u"MAR"_s}, {5, u"MAY"_s}, {10, u"OCT"_s}, {12, u"DEC"_s}};
   for (const auto& [monat, name] : kEnglisch) text.replace(values::shortMonthName(deutsch, monat), name);
   return text;
 }

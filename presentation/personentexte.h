@@ -19,9 +19,9 @@ QString Personenname_voll(qint64 Person, qint64 wieder_aktuell);
 QString Verwandtschaft_text(qint64 Person);
 
 // The date in the format for the country: "GB", "UK" and "E" (compared exactly) take only
-// "DD MM YYYY", "YYYY" and "DD MMM YYYY", the last with English month abbreviations where
-// the German ones differ; any other format gives the empty text there. Other countries take
-// any format.
+// "DD MM YYYY", "YYYY" and "DD MMM YYYY", the last with the German month abbreviations
+// whatever the user's language, those that differ from the English ones replaced by MAR, MAY,
+// OCT and DEC; any other format gives the empty text there. Other countries take any format.
 QString Datum_Land(QDate Datum, const QString& Format, const QString& Land);
 
 }  // namespace Add_in_50

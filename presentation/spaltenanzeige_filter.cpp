@@ -1,7 +1,7 @@
 #include "presentation/spaltenanzeige_filter.h"
 
 #include "database/datenbankmodul_50.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/screen.h"
 #include "platform/values/clock.h"

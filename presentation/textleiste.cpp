@@ -3,6 +3,7 @@
 
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/named_control.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 #include "runtime/druckermodul.h"
@@ -68,11 +69,8 @@ forms::Form& Allgemein() { return forms::namedForm(u"Allgemein"_s); }
 // A button of the bar that is missing, or an attribute that the selection mixes (Null), is
 // passed over: the button keeps its state.
 void Knopf_setzen(controls::ButtonBar& leiste, const char16_t* schluessel, const dao::Value& wert) {
-  try {
-    if (wert.isNull()) return;
-    leiste.button(QString::fromUtf16(schluessel)).setValue(wert.toBool());
-  } catch (const os::Error&) {
-  }
+  if (wert.isNull()) return;
+  os::ignoreErrors([&] { leiste.button(QString::fromUtf16(schluessel)).setValue(wert.toBool()); });
 }
 
 dao::Value Wert(const dao::Value& wert) {

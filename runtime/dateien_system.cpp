@@ -1,8 +1,8 @@
 // The file and system routines that stand for services this system has in another form.
 #include "runtime/dateienmodul.h"
 
-#include "platform/forms/errors.h"
 #include "platform/forms/screen.h"
+#include "platform/system/raise_error.h"
 #include "platform/system/folders.h"
 #include "platform/system/mounts.h"
 #include "platform/values/text_rules.h"
@@ -38,7 +38,7 @@ bool Bildschirm_96dpi() { return forms::Screen::TwipsPerPixelX() == forms::kTwip
 
 double Dateigroesse(const QString& pfad) {
   const QFileInfo info(os::hostPath(pfad));
-  if (!info.isFile()) forms::raiseError(forms::kFileNotFound, pfad);
+  if (!info.isFile()) os::raiseError(os::kFileNotFound, pfad);
   return static_cast<double>(info.size());
 }
 

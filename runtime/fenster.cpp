@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringList>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,13 @@ void gespeicherte_Lage(forms::Form& form, const QString& inidatei, QString (*als
   form.setLeft(x);
   form.setTop(y);
 }
+
+void Lage_speichern(const forms::Form& form, const QString& inidatei, QString (*als_Text)(double twips)) {
+  INI::Wert_schreiben(inidatei, kFenster, kLinks, als_Text(form.Left()));
+  INI::Wert_schreiben(inidatei, kFenster, kOben, als_Text(form.Top()));
+}
+
+QString ganze_Twips(double twips) { return QString::number(std::lround(twips)); }
 
 void alle_Fenster_schliessen(const QString& offen_lassen) {
   // A form may go while the events of another one's closing are let through.

@@ -57,6 +57,10 @@ void zentrieren(forms::Form& form);
 // wide enough to grab it (a place kept under another screen layout), leaves the form where
 // it is.
 void gespeicherte_Lage(forms::Form& form, const QString& inidatei, QString (*als_Text)(double twips));
+// Keeps the form's place there for the next start, each value as `als_Text` writes it.
+void Lage_speichern(const forms::Form& form, const QString& inidatei, QString (*als_Text)(double twips));
+// A place in whole twips, as `Wortschatz` and `Translate` write it.
+QString ganze_Twips(double twips);
 
 // Closes every loaded form but the host's main window "Container" and the one named; host
 // record forms save their record first.

@@ -1,6 +1,6 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
-#include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
 #include "runtime/sprachemodul.h"
@@ -117,10 +117,7 @@ void Schritte_ausfuehren(forms::Element& element, std::span<const Schritt> schri
                          const Lage& lage) {
   for (const Schritt& schritt : schritte) {
     if (!gilt(schritt.wenn, lage)) continue;
-    try {
-      Schritt_ausfuehren(element, schritt, lage);
-    } catch (const os::Error&) {
-    }
+    os::ignoreErrors([&] { Schritt_ausfuehren(element, schritt, lage); });
   }
 }
 

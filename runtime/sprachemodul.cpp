@@ -4,6 +4,7 @@
 #include "platform/system/folders.h"
 #include "platform/values/text_rules.h"
 #include "runtime/add_in_50.h"
+#include "runtime/eigene_texte.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -44,26 +45,28 @@ QString Feldtext(const dao::Recordset& tabelle, const QString& feld) {
   return tabelle.value(feld).toString();
 }
 
-// Steps 3 to 5 of the look-up; a database error leaves the result as it stands.
-void Eintrag_lesen(const dao::Value& schluessel, QString& ergebnis) {
+// Steps 3 to 5 of the look-up; a database error leaves the result as it stands. False when
+// no entry of the host's table was read (none under the number, or no table to seek in).
+bool Eintrag_lesen(const dao::Value& schluessel, QString& ergebnis) {
   try {
     Sprachtabelle.seek(u"="_s, {schluessel});
-    if (Sprachtabelle.noMatch()) return;
-    if (!Sprachtabelle.hasField(Add_in_50::aktuelleSprache)) return;
+    if (Sprachtabelle.noMatch()) return false;
+    if (!Sprachtabelle.hasField(Add_in_50::aktuelleSprache)) return true;
     ergebnis = Feldtext(Sprachtabelle, Add_in_50::aktuelleSprache);
     if (ergebnis.isEmpty()) ergebnis = Feldtext(Sprachtabelle, kErsatzsprache);
   } catch (const std::exception&) {
-    return;
+    return false;
   }
-  if (!Sprachdatenbank2.isValid() || aktuelleSprache2.isEmpty()) return;
+  if (!Sprachdatenbank2.isValid() || aktuelleSprache2.isEmpty()) return true;
   try {
     if (Sprachtabelle2.index() != kIndex) Sprachtabelle2.setIndex(kIndex);
     Sprachtabelle2.seek(u"="_s, {schluessel});
-    if (Sprachtabelle2.noMatch()) return;
+    if (Sprachtabelle2.noMatch()) return true;
     const QString eigener = Feldtext(Sprachtabelle2, aktuelleSprache2);
     if (!eigener.isEmpty()) ergebnis = eigener;
   } catch (const std::exception&) {
   }
+  return true;
 }
 
 }  // namespace
@@ -97,7 +100,11 @@ QString Text_holen(const QString& text) {
   passt = passt && nummer <= std::numeric_limits<int>::max();
   // A number beyond a whole number's range goes to the engine as text, which converts it to
   // the key's type or finds nothing.
-  Eintrag_lesen(passt ? dao::Value(int(nummer)) : dao::Value(ziffern.toString()), ergebnis);
+  const bool gelesen = Eintrag_lesen(passt ? dao::Value(int(nummer)) : dao::Value(ziffern.toString()), ergebnis);
+  // A host's table laid out by anything but our kit lacks our own texts; an entry it does
+  // carry (the kit's, or one a user translated) wins.
+  if (!gelesen && passt)
+    ergebnis = Eigener_Text_holen(int(nummer), Add_in_50::aktuelleSprache).value_or(ergebnis);
 
   Platzhalter_ersetzen(ergebnis);
   const QStringView getrimmt = values::trimBlanks(ergebnis);

@@ -3,6 +3,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/screen.h"
+#include "platform/system/raise_error.h"
 #include "platform/system/folders.h"
 #include "runtime/add_in_50.h"
 
@@ -106,10 +107,7 @@ void Start::Form_Load() {
   const QString eigenes = os::findIgnoringCase(Add_in_50::Programmpfad + u"/bmp/prog/add-in start.gif"_s);
   if (eigenes.isEmpty()) return;
   // A damaged picture is no reason to stop the program: the built-in one stays.
-  try {
-    Bild.setPicture(forms::LoadPicture(eigenes));
-  } catch (const os::Error&) {
-  }
+  os::ignoreErrors([&] { Bild.setPicture(forms::LoadPicture(eigenes)); });
 }
 
 void Start::Titel_setzen(const QString& titel) {

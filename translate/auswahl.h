@@ -10,7 +10,7 @@
 // tables is plain code in sprachverwaltung.h and uebersetzungen.h.
 
 #include "platform/controls/button_bar.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/controls/wizard.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"

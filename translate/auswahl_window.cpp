@@ -10,7 +10,6 @@
 #include "runtime/add_in_50.h"
 #include "runtime/fenster.h"
 #include "runtime/helpfiles.h"
-#include "runtime/ini.h"
 #include "runtime/msgboxmodul.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/start.h"
@@ -39,9 +38,6 @@ QString mit_Namen(QString text, const QStringList& namen) {
   }
   return text;
 }
-
-// A position in twips as the settings file keeps it.
-QString als_Twips(double twips) { return QString::number(std::lround(twips)); }
 
 }  // namespace
 
@@ -139,7 +135,7 @@ void Auswahl::Form_Load() {
   setMousePointer(kDefault);
 }
 
-void Auswahl::Fenster_platzieren() { Fenster::gespeicherte_Lage(*this, Add_in_50::Inidatei, als_Twips); }
+void Auswahl::Fenster_platzieren() { Fenster::gespeicherte_Lage(*this, Add_in_50::Inidatei, Fenster::ganze_Twips); }
 
 void Auswahl::sevWizard_PageChange(int /*alte*/, int neue) {
   if (neue == kEintraege) sprachegrid2_einlesen();
@@ -157,7 +153,6 @@ void Auswahl::sevWizard_FinishClick() {
 void Auswahl::Form_Unload(int& /*Cancel*/) {
   if (Start_abgebrochen) return;
   Offenes_speichern();
-  INI::Wert_schreiben(Add_in_50::Inidatei, u"Fenster"_s, u"Links"_s, als_Twips(Left()));
-  INI::Wert_schreiben(Add_in_50::Inidatei, u"Fenster"_s, u"Top"_s, als_Twips(Top()));
+  Fenster::Lage_speichern(*this, Add_in_50::Inidatei, Fenster::ganze_Twips);
   Datenbankmodul_50::Datenbanken_schliessen({});
 }

@@ -13,7 +13,7 @@
 #include "platform/controls/button_bar.h"
 #include "platform/controls/choices.h"
 #include "platform/controls/command.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/dao/database.h"

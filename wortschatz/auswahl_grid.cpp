@@ -1,6 +1,5 @@
 // The term grid's events outside its filter row: the row display, the row change, the
 // column the grid is sorted by, and the guards and balloons it shares with person grids.
-#include "platform/values/access_keys.h"
 #include "platform/values/text_rules.h"
 #include "presentation/spaltenanzeige_filter.h"
 #include "runtime/meldungskomponente.h"
@@ -47,8 +46,8 @@ QString Auswahl::vorkommen(const QString& Buchstaben) const { return Kategorien:
 void Auswahl::Datengrid_RowPaint(int /*index*/, int /*zeile*/, controls::GridPaintRow& zeilenobjekt) {
   controls::GridPaintCell zelle = zeilenobjekt.Cell(u"Vorkommen"_s);
   if (!zelle.exists()) return;
-  // The names are captions; a cell shows them without their access-key marks.
-  zelle.setText(values::withoutAccessKeyMarks(vorkommen(values::trimBlanks(zelle.Value().toString()).toString())));
+  // The names as stored, as the filter's list and cell show them: a cell reads no "&" as a mark.
+  zelle.setText(vorkommen(values::trimBlanks(zelle.Value().toString()).toString()));
 }
 
 void Auswahl::Datengrid_RowChange(int index, int zeile) {

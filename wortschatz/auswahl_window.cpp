@@ -31,10 +31,6 @@ const QString kCrypter = u"Crypter"_s;
 const QString kSchluessel = u"Schluessel"_s;
 constexpr int kSchluessel_ungueltig = 90600;
 
-const QString kFenster = u"Fenster"_s;
-const QString kLinks = u"Links"_s;
-const QString kOben = u"Top"_s;
-
 constexpr int kVbOKOnly = 0;
 
 }  // namespace
@@ -147,8 +143,7 @@ void Auswahl::Satzzahl_zeigen() {
 
 void Auswahl::Form_Unload(int& /*Cancel*/) {
   if (Start_abgebrochen) return;
-  INI::Wert_schreiben(Add_in_50::Inidatei, kFenster, kLinks, QString::number(std::lround(Left())));
-  INI::Wert_schreiben(Add_in_50::Inidatei, kFenster, kOben, QString::number(std::lround(Top())));
+  Fenster::Lage_speichern(*this, Add_in_50::Inidatei, Fenster::ganze_Twips);
   Datenbankmodul_50::Datenbanken_schliessen({});
 }
 

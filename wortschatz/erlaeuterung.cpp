@@ -1,6 +1,6 @@
 #include "wortschatz/erlaeuterung.h"
 
-#include "platform/values/access_keys.h"
+#include "platform/dao/same_number.h"
 #include "platform/values/text_rules.h"
 #include "runtime/sprachemodul.h"
 #include "wortschatz/crypter.h"
@@ -62,7 +62,8 @@ void Verweise(const dao::Database& lexikon, dao::Recordset& begriffe, const dao:
                                                   u" OR begriff2 = "_s + begriff);
   for (; !verweise.eof(); verweise.moveNext()) {
     const dao::Value erster = verweise.value(u"Begriff1"_s);
-    const dao::Value anderer = erster != counter ? erster : verweise.value(u"begriff2"_s);
+    // The link table may keep its keys in another numeric type than the terms' `Counter`.
+    const dao::Value anderer = dao::sameNumber(erster, counter) ? verweise.value(u"begriff2"_s) : erster;
     if (!suchen(begriffe, anderer)) continue;
     QString& liste = begriffe.value(u"hauptbegriff"_s).toBool() ? angaben.Siehe : angaben.Weitere;
     liste += kTrenner + values::trimBlanks(begriffe.value(u"Namen"_s).toString()).toString();
@@ -81,9 +82,7 @@ Angaben lesen(const dao::Database& lexikon, dao::Recordset& begriffe, dao::Recor
   angaben.Begriff = begriffe.value(u"Namen"_s).toString();
   const QString verschluesselt = begriffe.value(u"erlaeuterung"_s).toString();  // Null: empty
   if (!schluessel.isEmpty()) angaben.Erlaeuterung = Crypter::Text_umwandeln(verschluesselt, schluessel);
-  // The names are captions; the text shows them without their access-key marks, as the grid does.
-  angaben.Vorkommen = values::withoutAccessKeyMarks(
-      Kategorien::Namen(values::trimBlanks(begriffe.value(u"Vorkommen"_s).toString())));
+  angaben.Vorkommen = Kategorien::Namen(values::trimBlanks(begriffe.value(u"Vorkommen"_s).toString()));
   angaben.Quellen = Quellen(lexikon, quellen, Dezimal(counter));
   Verweise(lexikon, begriffe, counter, angaben);
   return angaben;

@@ -5,7 +5,7 @@
 #include "bench/support/median_reporter.h"
 #include "bench/support/window_bench.h"
 #include "bench/support/raw_rows.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/dao/collation.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"

@@ -8,7 +8,7 @@
 #include "bench/support/window_bench.h"
 #include "bench/support/raw_rows.h"
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/aehnlichkeit.h"
+#include "datenfusion/austausch/aehnlichkeit.h"
 #include "datenfusion/auswahl.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/installation.h"

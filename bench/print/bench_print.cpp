@@ -4,7 +4,7 @@
 // export with its repair. No library does this work, so these print "time <name>: <median ms>".
 #include "bench/support/median_reporter.h"
 #include "bench/support/window_bench.h"
-#include "platform/controls/print_control.h"
+#include "platform/controls/print/print_control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/picture_box.h"

@@ -17,7 +17,7 @@
 #include "hostkit/host_databases.h"
 #include "hostkit/installation.h"
 #include "platform/controls/button_bar.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "platform/controls/wizard.h"
 #include "platform/dao/database_impl.h"
 #include "platform/dao/engine.h"

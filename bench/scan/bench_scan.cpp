@@ -10,7 +10,7 @@
 #include "bench/support/window_bench.h"
 #include "database/datenbankmodul_50.h"
 #include "datenfusion/auswahl.h"
-#include "datenfusion/datenermittlung.h"
+#include "datenfusion/austausch/datenermittlung.h"
 #include "hostkit/installation.h"
 #include "hostkit/large_source.h"
 #include "platform/dao/database_impl.h"

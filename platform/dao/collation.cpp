@@ -25,11 +25,11 @@ UCollator* sharedCollator() {
   return instance.get();
 }
 
-int compareCallback(void*, int aLength, const void* a, int bLength, const void* b) {
+}  // namespace
+
+int compareForSqlite(void*, int aLength, const void* a, int bLength, const void* b) {
   return collateUtf8(static_cast<const char*>(a), aLength, static_cast<const char*>(b), bLength);
 }
-
-}  // namespace
 
 const UCollator* textCollator() { return sharedCollator(); }
 
@@ -48,7 +48,7 @@ int collate(QStringView a, QStringView b) {
 }
 
 void registerCollation(sqlite3* db) {
-  sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, nullptr, compareCallback, nullptr);
+  sqlite3_create_collation_v2(db, kCollationName, SQLITE_UTF8, nullptr, compareForSqlite, nullptr);
 }
 
 }  // namespace dao

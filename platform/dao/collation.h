@@ -23,6 +23,9 @@ const UCollator* textCollator();
 
 // Registers the collation on a connection (done for every connection the layer opens).
 void registerCollation(sqlite3* db);
+// The comparison as SQLite calls it, for a connection on which the collation is registered
+// from outside the layer (the loadable extension).
+int compareForSqlite(void*, int aLength, const void* a, int bLength, const void* b);
 
 // A character that sorts after every other one: a prefix followed by it bounds the range of
 // the texts that begin with the prefix.

@@ -130,72 +130,101 @@ bool knownTypeAndSize(const FieldMeta& m) {
   return m.type == FieldType::Text ? m.size >= 1 && m.size <= kMaxTextSize : m.size >= 0;
 }
 
+// The phases of reading a file's tables: their names, the Jet types and indexes the layer
+// keeps for them, and each table's fields and indexes put together from both.
+
+struct TableNames {
+  QStringList names;  // in the order of creation; the layer's own and SQLite's left out
+  bool hasStore = false;
+};
+
+TableNames tableNames(sqlite3* db) {
+  TableNames found;
+  Statement s = prepare(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
+  while (step(db, s.get())) {
+    const QString name = columnText(s.get(), 0);
+    if (name == QLatin1StringView(kFieldStore)) found.hasStore = true;
+    if (name.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) || name.startsWith(u"_dao_"_s)) continue;
+    found.names << name;
+  }
+  return found;
+}
+
+// By table and field name, folded (storeKey).
+QHash<QString, FieldMeta> storedFields(sqlite3* db) {
+  QHash<QString, FieldMeta> stored;
+  Statement f = prepare(db, "SELECT tbl, name, type, size, zero_length FROM \"_dao_fields\"");
+  while (step(db, f.get())) {
+    FieldMeta m{columnText(f.get(), 1), static_cast<FieldType>(sqlite3_column_int(f.get(), 2)),
+                sqlite3_column_int(f.get(), 3), sqlite3_column_int(f.get(), 4) != 0};
+    stored.insert(storeKey(columnText(f.get(), 0), m.name), m);
+  }
+  return stored;
+}
+
+// By folded table name, in the order of creation.
+QHash<QString, std::vector<IndexMeta>> storedIndexes(sqlite3* db) {
+  QHash<QString, std::vector<IndexMeta>> stored;
+  Statement x = prepare(db, "SELECT tbl, name, sqlite_name, fields, is_unique, is_primary FROM \"_dao_indexes\" ORDER BY rowid");
+  while (step(db, x.get())) {
+    IndexMeta ix;
+    ix.name = columnText(x.get(), 1);
+    ix.sqliteName = columnText(x.get(), 2);
+    ix.fields = columnText(x.get(), 3).split(u'\t', Qt::SkipEmptyParts);
+    ix.unique = sqlite3_column_int(x.get(), 4) != 0;
+    ix.primary = sqlite3_column_int(x.get(), 5) != 0;
+    stored[columnText(x.get(), 0).toCaseFolded()].push_back(ix);
+  }
+  return stored;
+}
+
+// The table's columns with their kept types, a column without one taking the type its
+// declaration names; then its kept indexes, each only when all its fields are there.
+// A kept type or size the layer does not know names its first field in unknownType.
+std::shared_ptr<TableMeta> readTable(sqlite3* db, sqlite3_stmt* columns, const QString& name,
+                                     const QHash<QString, FieldMeta>& fields, const std::vector<IndexMeta>& indexes,
+                                     QString& unknownType) {
+  auto table = std::make_shared<TableMeta>();
+  table->name = name;
+  bindText(columns, 1, name);
+  while (step(db, columns)) {
+    const QString field = columnText(columns, 0);
+    if (auto it = fields.constFind(storeKey(name, field)); it != fields.constEnd()) {
+      FieldMeta m = it.value();
+      m.name = field;
+      if (!knownTypeAndSize(m) && unknownType.isEmpty()) unknownType = name + u'.' + field;
+      table->fields.push_back(m);
+    } else {
+      FieldMeta m{field};
+      m.type = typeFromDeclared(columnText(columns, 1), &m.size);
+      m.allowZeroLength = m.type == FieldType::Text || m.type == FieldType::Memo;
+      table->fields.push_back(m);
+    }
+  }
+  sqlite3_reset(columns);
+  for (IndexMeta ix : indexes) {
+    for (const QString& f : ix.fields) ix.fieldPositions.push_back(table->fieldPosition(f));
+    if (std::find(ix.fieldPositions.begin(), ix.fieldPositions.end(), -1) != ix.fieldPositions.end()) continue;
+    if (ix.primary)
+      for (int p : ix.fieldPositions) table->fields[p].required = true;
+    table->indexes.push_back(std::move(ix));
+  }
+  return table;
+}
+
 }  // namespace
 
 void Schema::load(sqlite3* db) {
   ++version_;
   tables_.clear();
   unknownType_.clear();
-  QStringList names;
-  bool hasStore = false;
-  {
-    Statement s = prepare(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
-    while (step(db, s.get())) {
-      const QString name = columnText(s.get(), 0);
-      if (name == QLatin1StringView(kFieldStore)) hasStore = true;
-      if (name.startsWith(u"sqlite_"_s, Qt::CaseInsensitive) || name.startsWith(u"_dao_"_s)) continue;
-      names << name;
-    }
-  }
-  QHash<QString, FieldMeta> stored;
-  QHash<QString, std::vector<IndexMeta>> storedIndexes;
-  if (hasStore) {
-    Statement f = prepare(db, "SELECT tbl, name, type, size, zero_length FROM \"_dao_fields\"");
-    while (step(db, f.get())) {
-      FieldMeta m{columnText(f.get(), 1), static_cast<FieldType>(sqlite3_column_int(f.get(), 2)),
-                  sqlite3_column_int(f.get(), 3), sqlite3_column_int(f.get(), 4) != 0};
-      stored.insert(storeKey(columnText(f.get(), 0), m.name), m);
-    }
-    Statement x = prepare(db, "SELECT tbl, name, sqlite_name, fields, is_unique, is_primary FROM \"_dao_indexes\" ORDER BY rowid");
-    while (step(db, x.get())) {
-      IndexMeta ix;
-      ix.name = columnText(x.get(), 1);
-      ix.sqliteName = columnText(x.get(), 2);
-      ix.fields = columnText(x.get(), 3).split(u'\t', Qt::SkipEmptyParts);
-      ix.unique = sqlite3_column_int(x.get(), 4) != 0;
-      ix.primary = sqlite3_column_int(x.get(), 5) != 0;
-      storedIndexes[columnText(x.get(), 0).toCaseFolded()].push_back(ix);
-    }
-  }
+  const TableNames found = tableNames(db);
+  const QHash<QString, FieldMeta> fields = found.hasStore ? storedFields(db) : QHash<QString, FieldMeta>{};
+  const QHash<QString, std::vector<IndexMeta>> indexes =
+      found.hasStore ? storedIndexes(db) : QHash<QString, std::vector<IndexMeta>>{};
   Statement columns = prepare(db, "SELECT name, type FROM pragma_table_info(?1)");
-  for (const QString& name : names) {
-    auto table = std::make_shared<TableMeta>();
-    table->name = name;
-    bindText(columns.get(), 1, name);
-    while (step(db, columns.get())) {
-      const QString field = columnText(columns.get(), 0);
-      if (auto it = stored.constFind(storeKey(name, field)); it != stored.constEnd()) {
-        FieldMeta m = it.value();
-        m.name = field;
-        if (!knownTypeAndSize(m) && unknownType_.isEmpty()) unknownType_ = name + u'.' + field;
-        table->fields.push_back(m);
-      } else {
-        FieldMeta m{field};
-        m.type = typeFromDeclared(columnText(columns.get(), 1), &m.size);
-        m.allowZeroLength = m.type == FieldType::Text || m.type == FieldType::Memo;
-        table->fields.push_back(m);
-      }
-    }
-    sqlite3_reset(columns.get());
-    for (IndexMeta ix : storedIndexes.value(name.toCaseFolded())) {
-      for (const QString& f : ix.fields) ix.fieldPositions.push_back(table->fieldPosition(f));
-      if (std::find(ix.fieldPositions.begin(), ix.fieldPositions.end(), -1) != ix.fieldPositions.end()) continue;
-      if (ix.primary)
-        for (int p : ix.fieldPositions) table->fields[p].required = true;
-      table->indexes.push_back(std::move(ix));
-    }
-    tables_.push_back(std::move(table));
-  }
+  for (const QString& name : found.names)
+    tables_.push_back(readTable(db, columns.get(), name, fields, indexes.value(name.toCaseFolded()), unknownType_));
 }
 
 std::shared_ptr<const TableMeta> Schema::find(QStringView name) const {

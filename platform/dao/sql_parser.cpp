@@ -1,3 +1,5 @@
+// The parser of the host's SQL, a recursive descent over the tokens. The grammar it follows is
+// written out in sql_ast.h; the levels of the binary operators are two tables here.
 #include "platform/dao/error_text.h"
 #include "platform/dao/sql_ast.h"
 #include "platform/dao/sql_tokenizer.h"

@@ -1,13 +1,9 @@
 #include "platform/forms/errors.h"
 
-using namespace Qt::StringLiterals;
+#include "platform/system/raise_error.h"
 
 namespace forms {
 
-void raiseError(int number, const QString& detail) {
-  QString text = errorText(number);
-  if (!detail.isEmpty()) text += u": "_s + detail;
-  throw os::Error(number, text);
-}
+void raiseError(int number, const QString& detail) { os::raiseError(number, detail); }
 
 }  // namespace forms

@@ -3,6 +3,8 @@
 #include "platform/forms/click_filter.h"
 #include "platform/forms/picture_view.h"
 
+#include <QPainter>
+
 namespace forms {
 
 PictureBox::PictureBox(Parent parent, const QString& name, int index)
@@ -18,6 +20,17 @@ void PictureBox::setPicture(const forms::Picture& picture) {
   picture_ = picture;
   view_->setImage(picture.image());
   if (autoSize_) fitToPicture();
+}
+
+forms::Picture PictureBox::Image() const {
+  if (picture_.isEmpty()) return {};
+  const QImage& picture = picture_.image();
+  QImage shown(picture.size(), QImage::Format_RGB32);
+  shown.setDotsPerMeterX(picture.dotsPerMeterX());
+  shown.setDotsPerMeterY(picture.dotsPerMeterY());
+  shown.fill(BackColor());
+  QPainter(&shown).drawImage(0, 0, picture);
+  return forms::Picture(std::move(shown));
 }
 
 QString PictureBox::ToolTipText() const { return view_->toolTip(); }

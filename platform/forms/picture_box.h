@@ -23,6 +23,9 @@ class PictureBox : public Control {
 
   const forms::Picture& Picture() const { return picture_; }
   void setPicture(const forms::Picture& picture);
+  // The picture as the box shows it, on the box's background colour, as large as the
+  // picture; the empty picture when the box holds none.
+  forms::Picture Image() const;
   QString ToolTipText() const;
   void setToolTipText(const QString& text);
   bool AutoSize() const { return autoSize_; }

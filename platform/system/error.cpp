@@ -1,4 +1,5 @@
 #include "platform/system/error.h"
+#include "platform/system/raise_error.h"
 
 #include "platform/system/user_language.h"
 
@@ -58,6 +59,12 @@ QString errorText(int number) {
     if (w.number == number) return QString::fromUtf16(os::germanUser() ? w.german : w.english);
   return os::germanUser() ? u"Anwendungs- oder objektdefinierter Fehler"_s
                       : u"Application-defined or object-defined error"_s;
+}
+
+void raiseError(int number, const QString& detail) {
+  QString text = errorText(number);
+  if (!detail.isEmpty()) text += u": "_s + detail;
+  throw Error(number, text);
 }
 
 }  // namespace os

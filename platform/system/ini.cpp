@@ -40,24 +40,25 @@ IniFile load(const QString& path) {
   ini.exists = true;
   const QByteArray data = file.readAll();
   ini.encoding = detectEncoding(data);
+  // CR LF, a lone LF and a lone CR each end a line, as the host's own reader takes them.
   qsizetype start = 0;
-  bool sawCrLf = false, sawLf = false;
+  bool sawCrLf = false, sawLf = false, sawCr = false;
   while (start < data.size()) {
-    qsizetype nl = data.indexOf('\n', start);
+    qsizetype end = start;
+    while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
     Line line;
-    if (nl < 0) {
-      line.bytes = data.mid(start);
-      start = data.size();
-    } else {
-      bool cr = nl > start && data[nl - 1] == '\r';
-      line.bytes = data.mid(start, nl - start - (cr ? 1 : 0));
-      line.end = cr ? "\r\n" : "\n";
-      (cr ? sawCrLf : sawLf) = true;
-      start = nl + 1;
+    line.bytes = data.mid(start, end - start);
+    if (end < data.size()) {
+      const bool crLf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
+      line.end = crLf ? "\r\n" : data.mid(end, 1);
+      (crLf ? sawCrLf : data[end] == '\n' ? sawLf : sawCr) = true;
     }
+    start = end + line.end.size();
     ini.lines.push_back(std::move(line));
   }
-  if (sawLf && !sawCrLf) ini.newline = "\n";
+  // Lines a write adds end as the file's own do.
+  if (!sawCrLf && sawLf) ini.newline = "\n";
+  else if (!sawCrLf && sawCr) ini.newline = "\r";
   return ini;
 }
 
@@ -83,13 +84,8 @@ bool save(const QString& path, const IniFile& ini) {
   return file.commit();
 }
 
-// Gives a last line without terminator one, so that lines can follow it. A bare CR at its end
-// stays part of the line: an LF after it alone would turn it into a CR LF terminator and
-// change the value the line reads.
-void terminateLastLine(IniFile& ini) {
-  Line& last = ini.lines.back();
-  last.end = last.bytes.endsWith('\r') ? QByteArray("\r\n") : ini.newline;
-}
+// Gives a last line without terminator one, so that lines can follow it.
+void terminateLastLine(IniFile& ini) { ini.lines.back().end = ini.newline; }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 

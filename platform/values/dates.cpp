@@ -71,8 +71,9 @@ namespace {
 
 // A date alone is written without a clock time in the time zone, and a pattern of numbers
 // alone asks no locale: either costs more than the writing itself.
-QString formatDateAndTime(QDate date, QTime time, QStringView pattern) {
-  std::optional<QLocale> regionalLocale, languageLocale;
+// Names in the language given, else in the user's.
+QString formatDateAndTime(QDate date, QTime time, QStringView pattern, std::optional<QLocale> languageLocale = {}) {
+  std::optional<QLocale> regionalLocale;
   const auto regional = [&]() -> const QLocale& {
     return regionalLocale ? *regionalLocale : regionalLocale.emplace(QLocale::system());
   };
@@ -153,6 +154,10 @@ QString formatDateAndTime(QDate date, QTime time, QStringView pattern) {
 QString formatDate(const QDateTime& at, QStringView pattern) { return formatDateAndTime(at.date(), at.time(), pattern); }
 
 QString formatDate(QDate date, QStringView pattern) { return formatDateAndTime(date, QTime(0, 0), pattern); }
+
+QString formatDate(QDate date, QStringView pattern, const QLocale& language) {
+  return formatDateAndTime(date, QTime(0, 0), pattern, language);
+}
 
 namespace {
 

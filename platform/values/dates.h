@@ -25,6 +25,8 @@ QDate dateFromParts(int year, int month, int day);
 // character. Names are in the user's language.
 QString formatDate(const QDateTime& at, QStringView pattern);
 QString formatDate(QDate date, QStringView pattern);
+// The same with the names in the language given, whatever the user's.
+QString formatDate(QDate date, QStringView pattern, const QLocale& language);
 
 // The short name of a month (1 to 12) or of a weekday (1 Monday to 7 Sunday) in a language:
 // German has the platform's three-letter names (Mrz, Mai, So), others Qt's stand-alone ones.

@@ -4,7 +4,7 @@
 // operations the record routines reach. Each notes what was asked of it.
 
 #include "platform/controls/button_bar.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"

@@ -3,7 +3,7 @@
 // database layer's state, as the wizard opens it, and an exchange object beside it that the
 // test opens targets into (the kit's second family database unless it names another).
 
-#include "datenfusion/austausch.h"
+#include "datenfusion/austausch/austausch.h"
 #include "tests/database/host_database_tree.h"
 
 #include <QString>

@@ -2,7 +2,9 @@
 // source, the backup copy, refused targets, and the table of record kinds.
 #include "database/datenbankmodul_50.h"
 #include "database/umwandlung.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/abfragezeilen.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/grid_columns.h"
 #include "platform/dao/engine.h"
 #include "hostkit/target_sample.h"
 #include "tests/datenfusion/austausch_fixture.h"
@@ -11,6 +13,7 @@
 
 #include <QFile>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -164,7 +167,7 @@ TEST(Datensatzarten, EachKindHasItsTabGridSlotTableAndCondition) {
     EXPECT_EQ(art.fach, e.fach);
     EXPECT_EQ(art.buchstabe, e.buchstabe);
     EXPECT_EQ(QString::fromUtf16(art.tabelle), e.tabelle);
-    EXPECT_EQ(QString::fromUtf16(art.Spalten().tabelle), e.tabelle);
+    EXPECT_EQ(QString::fromUtf16(Listen::Liste_von(art.grid).tabelle), e.tabelle);
     EXPECT_EQ(&Datensatzarten::von_Grid(e.grid), &art);
     if (e.reiter > 0) {
       EXPECT_EQ(&Datensatzarten::von_Reiter(e.reiter), &art);
@@ -181,6 +184,21 @@ TEST(Datensatzarten, EachKindHasItsTabGridSlotTableAndCondition) {
   for (const auto& [art, handle] : handles) EXPECT_EQ(&art->Quelle(), handle) << art->grid;
   for (int reiter : {0, 9}) EXPECT_EQ(testing_support::errorNumberOf([&] { Datensatzarten::von_Reiter(reiter); }), 9);
   for (int grid : {-1, 1, 2, 11}) EXPECT_EQ(testing_support::errorNumberOf([&] { Datensatzarten::von_Grid(grid); }), 9);
+}
+
+// A key is stored as the host's Currency `Counter`, exactly over the whole range of that type;
+// a key beyond it is refused with the engine's overflow, never wrapped around.
+TEST(Schluesselwert, IsTheKeyAsAnExactCurrencyAndRefusesKeysBeyondTheRange) {
+  constexpr qint64 kGroesster = std::numeric_limits<qint64>::max() / dao::Value::kCurrencyScale;
+  for (const qint64 schluessel : {qint64{0}, qint64{1}, qint64{-7}, qint64{2147483648}, kGroesster, -kGroesster}) {
+    SCOPED_TRACE(schluessel);
+    const dao::Value wert = Abfragezeilen::Schluesselwert(schluessel);
+    EXPECT_EQ(wert.type(), dao::Value::Type::Currency);
+    EXPECT_EQ(wert.currencyUnits(), schluessel * dao::Value::kCurrencyScale);
+    EXPECT_EQ(wert.toLongLong(), schluessel);
+  }
+  for (const qint64 schluessel : {kGroesster + 1, -kGroesster - 1, std::numeric_limits<qint64>::max()})
+    EXPECT_EQ(testing_support::errorNumberOf([&] { Abfragezeilen::Schluesselwert(schluessel); }), 6) << schluessel;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // where only some persons are chosen, with awkward links added. Both must leave the same
 // rows marked, table by table in key order.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/datenermittlung.h"
+#include "datenfusion/austausch/datenermittlung.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/large_source.h"
 #include "platform/dao/engine.h"

@@ -2,7 +2,7 @@
 // flags of every row of the nine tables afterwards, the general links by kind letter, and
 // failures at chosen writes, which leave every flag as it was.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/datenermittlung.h"
+#include "datenfusion/austausch/datenermittlung.h"
 #include "hostkit/host_databases.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/error.h"

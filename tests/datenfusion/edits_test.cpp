@@ -3,7 +3,7 @@
 // tick, ticks of the linked data written into their tables, and the person lists' mirrored
 // columns.
 #include "database/datenbankmodul_50.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "runtime/sprachemodul.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/platform/controls/grid_test_support.h"

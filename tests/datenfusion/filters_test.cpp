@@ -3,7 +3,7 @@
 // all, a place chosen from its list filters by its key, and the linked data's routine keeps
 // the rows with `Marker` set.
 #include "database/datenbankmodul_50.h"
-#include "platform/controls/grid_header.h"
+#include "platform/controls/grid/grid_header.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "tests/datenfusion/wizard_fixture.h"

@@ -1,7 +1,7 @@
 // The transfer's remembering free-key search against the host's own search, which walks up
 // from 0 each time: on the same tables, with keys added between the searches, both give the
 // same key.
-#include "datenfusion/freie_schluessel.h"
+#include "datenfusion/austausch/freie_schluessel.h"
 
 #include "database/datensatz_50.h"
 #include "tests/platform/dao/dao_test_support.h"

@@ -1,7 +1,7 @@
 // The host kit's large source: the same file from every build, every record reached by the
 // linked-data scan of all persons, and its "every row chosen" form just what the scan leaves.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/datenermittlung.h"
+#include "datenfusion/austausch/datenermittlung.h"
 #include "hostkit/large_source.h"
 #include "platform/dao/engine.h"
 #include "tests/datenfusion/austausch_fixture.h"

@@ -2,7 +2,7 @@
 // values of its rows (text, icon, tooltip, colour), the names behind keys in the source or the
 // target, and the colours of the merge choice.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "datenfusion/grid_columns.h"
 #include "hostkit/host_databases.h"
 #include "platform/dao/engine.h"

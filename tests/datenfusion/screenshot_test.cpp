@@ -3,13 +3,14 @@
 #include "database/datenbankmodul_50.h"
 #include "database/importform.h"
 #include "hostkit/older_databases.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "hostkit/language_tables.h"
 #include "hostkit/target_sample.h"
 #include "runtime/sprachemodul.h"
 #include "runtime/steuerelementarten.h"
 #include "tests/datenfusion/wizard_fixture.h"
 #include "tests/hostkit/design_text_scan.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "tests/support/screenshot.h"
 
 #include <QGuiApplication>
@@ -91,6 +92,24 @@ TEST_F(Screenshot, EveryPageShowsItsTranslatedTexts) {
     const QRect blatt = testing_support::areaOf(*form.sevWizardPage[seite - 1].widget(), form, bild);
     EXPECT_GT(testing_support::pixelsDifferingFrom(bild, blatt, form.palette().color(QPalette::Window)), 1000);
   }
+}
+
+// A new user's host, whose language table was laid out by the host and so lacks our own
+// texts (numbers from 90000 up): page 2's button "Markieren" carries its caption all the same.
+TEST_F(Screenshot, OnAHostTableWithoutOurTextsThePersonPageShowsMarkieren) {
+  std::vector<hostkit::CatalogueEntry> hosttexte = hostkit::shippedCatalogue();
+  std::erase_if(hosttexte, [](const hostkit::CatalogueEntry& e) { return e.counter >= 90000; });
+  hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s, hosttexte);
+  Auswahl& form = starten();
+  ersteAnordnungAbwarten(form);
+  form.sevWizard->setCurrentPage(2);
+  controls::BarButton& markieren = form.Coolbar_Datengrid[1].button(u"Markieren"_s);
+  EXPECT_EQ(markieren.Text(), u"Markieren"_s);
+  const QImage bild = testing_support::saveScreenshot(form, u"datenfusion_page2_host_language_table"_s);
+  ASSERT_FALSE(bild.isNull());
+  const QRect knopf = testing_support::areaOf(*markieren.widget(), form, bild);
+  EXPECT_GT(knopf.width(), form.fontMetrics().horizontalAdvance(u"???"_s) * 2);
+  EXPECT_GT(testing_support::pixelsDifferingFrom(bild, knopf, bild.pixelColor(knopf.topLeft())), 30);
 }
 
 // Page 2 with a target: the person lists, and the merge button with its picture and its whole

@@ -1,7 +1,7 @@
 // The conditions that look for similar records in the target: the texts they write, and what
 // they find in a database whose texts differ only in case or hold pattern characters.
-#include "datenfusion/aehnlichkeit.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/aehnlichkeit.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/sample_family.h"
 #include "hostkit/target_sample.h"

@@ -2,11 +2,11 @@
 // moves on, a commit refused, a disk that fills in each phase, a process killed. Each time
 // every database is left as it was before the run, the key map too, and a run after the
 // fault gives exactly the target of a run that never failed.
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "database/datensatz_50.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "hostkit/large_source.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
@@ -144,7 +144,8 @@ class Uebertragung_unter_Fehlern : public Austauschfixture {
     };
     const Uebertragung::Rueckmeldung r{[&](int text) { merken("line " + std::to_string(text)); },
                                        [&] { merken("phase end"); },
-                                       [&](int wert) { merken("progress " + std::to_string(wert)); }};
+                                       [&](int wert) { merken("progress " + std::to_string(wert)); },
+                                       [&](const QString& text) { merken("text " + text.toStdString()); }};
     Uebertragung::uebertragen(
         austausch, {u"Neu"_s, u"Verschmolzen"_s},
         [](int fach, const dao::Recordset&, dao::Recordset& ziel) {

@@ -2,7 +2,7 @@
 // by "Starten" with its backup offer, its protocol and progress, the window while it runs,
 // and what the window shows when the run fails and is undone.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/datensatzarten.h"
+#include "datenfusion/austausch/datensatzarten.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/large_source.h"
 #include "hostkit/target_sample.h"

@@ -6,8 +6,8 @@
 // Arguments: host program folder, host data folder, source file, target folder, target file,
 // then merges as "slot:source key:target key", or "--nur-oeffnen" to open both and stop.
 #include "database/datenbankmodul_50.h"
-#include "datenfusion/austausch.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/austausch.h"
+#include "datenfusion/austausch/uebertragung.h"
 #include "platform/forms/application.h"
 #include "platform/values/clock.h"
 #include "runtime/add_in_50.h"
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
       const QStringList teile = arg(i).split(u':');
       if (teile.size() == 3) austausch.Zuordnung.setzen(teile[0].toInt(), teile[1].toLongLong(), -teile[2].toLongLong());
     }
-    const Uebertragung::Rueckmeldung zeilen{[](int text) { std::cout << text << std::endl; }, [] {}, [](int) {}};
+    const Uebertragung::Rueckmeldung zeilen{[](int text) { std::cout << text << std::endl; }, [] {}, [](int) {},
+                                            [](const QString& text) { std::cout << text.toStdString() << std::endl; }};
     Uebertragung::uebertragen(austausch, {u"Neu"_s, u"Verschmolzen"_s}, {}, zeilen);
     std::cout << "committed" << std::endl;
     austausch.Ziel_schliessen();

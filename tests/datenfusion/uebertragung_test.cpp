@@ -1,7 +1,7 @@
 // The transfer without its window: records carried from a source built for the test into a
 // target built for it, with new keys, rewritten links, merged records, status entries, the
 // protocol points, and one transaction that an error undoes.
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/uebertragung.h"
 
 #include "database/datenbankmodul_50.h"
 #include "hostkit/host_databases.h"
@@ -161,11 +161,13 @@ class Uebertragung_ohne_Fenster : public Austauschfixture {
     for (const auto& v : verschmelzungen) austausch.Zuordnung.setzen(v.fach, v.quelle, -v.ziel);
   }
 
-  // A run that records its protocol as "L1232 F" (line, finish point) and its merges.
+  // A run that records its protocol as "L1232 F" (line, finish point; a line of the run's own
+  // text as "T:" and the text) and its merges.
   void uebertragen(const Uebertragung::Statustexte& status = {}) {
     Uebertragung::Rueckmeldung r{[this](int text) { protokoll << u"L"_s + QString::number(text); },
-                                 [this] { protokoll << u"F"_s; }, [this](int wert) { fortschritt.push_back(wert); }};
-    Uebertragung::uebertragen(
+                                 [this] { protokoll << u"F"_s; }, [this](int wert) { fortschritt.push_back(wert); },
+                                 [this](const QString& text) { protokoll << u"T:"_s + text; }};
+    uebersprungen = Uebertragung::uebertragen(
         austausch, status,
         [this](int fach, const dao::Recordset& quelle, dao::Recordset& ziel) {
           verschmolzen << u"%1:%2>%3 %4 %5"_s.arg(fach)
@@ -179,6 +181,7 @@ class Uebertragung_ohne_Fenster : public Austauschfixture {
 
   QStringList protokoll, verschmolzen;
   std::vector<int> fortschritt;
+  int uebersprungen = -1;
 };
 
 TEST_F(Uebertragung_ohne_Fenster, CarriesTheChosenRecordsWithNewKeysAndRewrittenLinks) {
@@ -245,6 +248,63 @@ TEST_F(Uebertragung_ohne_Fenster, EveryKindIsCarriedWithItsLinksAndEachMergeIsCa
             "L1235 F L1232 F L1233 F L1234 F L1236 F L1237 F L1238 F L1239 F L1240 F L1241 F L1242 F L1243 F");
   EXPECT_EQ(fortschritt.back(), 100 + 28);
   EXPECT_EQ(Stand(db::aktuelleDatenbank), quelle_vorher);
+}
+
+// The target record chosen for a merge can be deleted in the host after the choice: the run
+// goes on, names the record in a line of its own and counts it at the end.
+TEST_F(Uebertragung_ohne_Fenster, AMergeWhoseTargetRecordIsGoneIsPassedOverWithALineAndCounted) {
+  const auto Zeile_fuer = [](const QString& name, int counter) {
+    QString text = Sprachemodul::Text_holen(90420);
+    text.replace(text.indexOf(u"###"_s), 3, name);
+    return text.replace(text.indexOf(u"###"_s), 3, QString::number(counter));
+  };
+  const struct {
+    const char* fall;
+    std::function<void()> vorbereiten;
+    QStringList zeilen;  // the lines of the records passed over, in the order of the run
+  } faelle[] = {
+      {"a person whose target person was deleted",
+       [&] {
+         db::aktuelleDatenbank.execute(u"UPDATE Daten SET Listentext = 'Vier, Anna' WHERE Counter = 4"_s);
+         Z().execute(u"DELETE FROM Daten WHERE Counter = 17"_s);
+       },
+       {Zeile_fuer(u"Vier, Anna"_s, 4)}},
+      {"a place and a keyword merged into keys the target never held",
+       [&] {
+         q(u"Ort"_s, {{u"Counter"_s, 7}, {u"Druck"_s, ja}, {u"Name"_s, u"  Ulm "_s}});
+         q(u"Stichwort"_s, {{u"Counter"_s, 3}, {u"Druck"_s, ja}, {u"Stichwort"_s, u"Schiff"_s}});
+         austausch.Zuordnung.setzen(5, 7, -40);
+         austausch.Zuordnung.setzen(10, 3, -41);
+       },
+       {Zeile_fuer(u"Ulm"_s, 7), Zeile_fuer(u"Schiff"_s, 3)}},
+      {"an event, named by its list line", [&] {
+         db::aktuelleDatenbank.execute(u"UPDATE Ereignis SET Listentext = 'Taufe in Bach' WHERE Counter = 1"_s);
+         austausch.Zuordnung.setzen(3, 1, -42);
+       },
+       {Zeile_fuer(u"Taufe in Bach"_s, 1)}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    aufbauen();
+    protokoll.clear();
+    verschmolzen.clear();
+    f.vorbereiten();
+    uebertragen({u"Neu"_s, u"V"_s});
+    QStringList eigene;
+    for (const QString& zeile : protokoll)
+      if (zeile.startsWith(u"T:"_s)) eigene << zeile.mid(2);
+    EXPECT_EQ(eigene, f.zeilen + QStringList{Uebertragung::Uebersprungen(static_cast<int>(f.zeilen.size()))});
+    EXPECT_EQ(uebersprungen, f.zeilen.size());
+    EXPECT_EQ(protokoll.last(), u"T:"_s + Uebertragung::Uebersprungen(static_cast<int>(f.zeilen.size())));
+    // Nothing else is left undone: the created persons are carried all the same.
+    EXPECT_EQ(Auszug(Z(), u"SELECT SURN FROM Daten WHERE Counter IN (1, 2) ORDER BY Counter"_s), "Eins; Zwei");
+  }
+  // A run without such a merge says nothing of it.
+  aufbauen();
+  protokoll.clear();
+  uebertragen();
+  EXPECT_EQ(uebersprungen, 0);
+  EXPECT_FALSE(protokoll.join(u' ').contains(u"T:"_s));
 }
 
 TEST_F(Uebertragung_ohne_Fenster, ABackupBeforeTheRunKeepsEveryMergeChoice) {

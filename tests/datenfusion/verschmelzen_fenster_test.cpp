@@ -105,13 +105,16 @@ TEST_F(Verschmelzen_im_Fenster, TheMergedRecordsAndTheirConflictKeywords) {
   Auswahl& form = vorbereiten();
   starten_druecken(form);
   // Wilhelm Karl keeps his American call name and places; his mother, Louise, stays the
-  // target's; the sample's memo follows the target's; the name word takes the letter "G".
+  // target's; the sample's memo follows the target's; the name word takes the letter "G". His
+  // places were created as second records of their names, which the report says.
   EXPECT_EQ(Person(form), "Wilhelm Karl|William|2|0|4|7|Kam 1872 nach Milwaukee.Geboren in Ulm.");
   EXPECT_EQ(Name(form), "Brenner|NG");
   const std::string stichwort =
       "D|3|[Fehler beim verschmelzen] Wilhelm Karl Brenner *14.09.1873 +1931|True|"
-      "Folgende Daten konnten nicht verschmolzen werden: / Notiz = \xC3\x9C" "berfahrt 1895 ab Bremerhaven / "
-      "RufNamen = Wilhelm / GOrt = Stuttgart / SOrt = Milwaukee";
+      "Folgende Daten konnten nicht verschmolzen werden: / Notiz = \xC3\x9C" "berfahrt 1895 ab Bremerhaven "
+      "(in der Zieldatenbank: keiner) / RufNamen = Wilhelm / "
+      "GOrt = Stuttgart (in der Zieldatenbank: ein anderer Datensatz namens Stuttgart) / "
+      "SOrt = Milwaukee (in der Zieldatenbank: ein anderer Datensatz namens Milwaukee)";
   EXPECT_EQ(Stichwoerter(form), stichwort);  // the name word had no conflict
 
   // A second press appends the memo again and stores another keyword.

@@ -1,12 +1,11 @@
 // The merge without the wizard: pairs of rows built in the test, a source row merged into a
 // target row in edit, the conflict report it gives and the keyword that stores it.
-#include "datenfusion/verschmelzen.h"
+#include "datenfusion/austausch/verschmelzen.h"
 
 #include "database/datenbankmodul_50.h"
 #include "database/schema.h"
-#include "datenfusion/allgemein.h"
-#include "datenfusion/datensatzarten.h"
-#include "datenfusion/uebertragung.h"
+#include "datenfusion/austausch/datensatzarten.h"
+#include "datenfusion/austausch/uebertragung.h"
 #include "hostkit/host_databases.h"
 #include "hostkit/target_sample.h"
 #include "platform/dao/engine.h"
@@ -88,8 +87,8 @@ class Verschmelzung : public Austauschfixture {
     tabelle.seek(u"="_s, {dao::Value::fromCurrency(static_cast<double>(ziel))});
     EXPECT_FALSE(tabelle.noMatch());
     tabelle.edit();
-    const QString bericht = Verschmelzen::zusammenfuehren(austausch, kaesten(), buchstabe, zeile, tabelle);
-    if (speichern) Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext, bericht, tabelle, buchstabe);
+    const QString bericht = Verschmelzen::zusammenfuehren(austausch, buchstabe, zeile, tabelle);
+    if (speichern) Verschmelzen::fehlerspeichern(austausch, bericht, tabelle, buchstabe);
     EXPECT_EQ(tabelle.editMode(), dao::EditMode::Editing);
     tabelle.update();
     zeile.close();
@@ -113,9 +112,6 @@ class Verschmelzung : public Austauschfixture {
     rs.close();
     return wert;
   }
-
-  static Allgemein& allgemein() { return forms::form<Allgemein>(); }
-  static Verschmelzen::Textkaesten kaesten() { return {allgemein().RTFtext, allgemein().RTFtext2}; }
 };
 
 // A report holding exactly these lines.
@@ -248,10 +244,21 @@ TEST_F(Verschmelzung, MemosAreJoinedInTheTargetsFormatting) {
     Paar(u'E', {{u"Text"_s, QString::fromLatin1(kKursiveQuelle)}}, {{u"Text"_s, leer}});
     EXPECT_EQ(Wert(u'E', u"Text"_s).toString(), QString::fromLatin1(kKursiveQuelle));
   }
-  // A source memo without a value, or without text, leaves the target's as stored.
-  for (const dao::Value& nichts : {kNull, dao::Value(u" "_s)}) {
-    Paar(u'E', {{u"Text"_s, nichts}}, {{u"Text"_s, QString::fromLatin1(kFettesZiel)}});
-    EXPECT_EQ(Klartext(Wert(u'E', u"Text"_s)), u"Alt fett"_s);
+  // A source memo without a value leaves the target's as stored; a blank one is appended as
+  // any other text is.
+  const struct {
+    const char* fall;
+    dao::Value quelle;
+    QString danach;
+  } kQuellen[] = {
+      {"no value", kNull, u"Alt fett"_s},
+      {"one blank", u" "_s, u"Alt fett "_s},
+      {"blanks", u"   "_s, u"Alt fett   "_s},
+  };
+  for (const auto& fall : kQuellen) {
+    SCOPED_TRACE(fall.fall);
+    Paar(u'E', {{u"Text"_s, fall.quelle}}, {{u"Text"_s, QString::fromLatin1(kFettesZiel)}});
+    EXPECT_EQ(Klartext(Wert(u'E', u"Text"_s)), fall.danach);
   }
 }
 
@@ -450,6 +457,7 @@ class Verschmelzung_mit_Verweisen : public Verschmelzung {
     z(u"Ort"_s, {{u"Counter"_s, 4}, {u"Name"_s, u"Milwaukee"_s}});
     z(u"Ort"_s, {{u"Counter"_s, 12}, {u"Name"_s, u" "_s}});  // created for Ulm, not yet copied
     z(u"Ort"_s, {{u"Counter"_s, 20}, {u"Name"_s, u"Soeflingen"_s}});
+    z(u"Ort"_s, {{u"Counter"_s, 22}, {u"Name"_s, u"Ulm"_s}});  // the target's own Ulm
     q(u"Daten"_s, {{u"Counter"_s, 2}, {u"Listentext"_s, u"Johann Brenner"_s}});
     austausch.Zuordnung.setzen(5, 3, 12);   // Ulm is created as 12
     austausch.Zuordnung.setzen(5, 6, -20);  // Söflingen is merged into 20
@@ -457,19 +465,35 @@ class Verschmelzung_mit_Verweisen : public Verschmelzung {
   }
 };
 
-TEST_F(Verschmelzung_mit_Verweisen, ALinkTheMergedRecordWillNotHoldIsReportedByName) {
+// The line names the source's linked record, then the target's in brackets.
+QString Verweiszeile(const QString& feld, const QString& quelle, const QString& ziel) {
+  return feld + u" = "_s + quelle + u" ("_s + Sprachemodul::Text_holen(90422).replace(u"###"_s, ziel) + u')';
+}
+QString keiner() { return Sprachemodul::Text_holen(90423); }
+QString namens(const QString& name) { return Sprachemodul::Text_holen(90424) + u' ' + name; }
+
+TEST_F(Verschmelzung_mit_Verweisen, ALinkIsComparedThroughTheKeyMapAndItsLineNamesBothRecords) {
   const struct {
     const char* fall;
     Zeile quelle, ziel;
     QString bericht;
   } faelle[] = {
-      {"a created place against another", {{u"GOrt"_s, 3}}, {{u"GOrt"_s, 4}}, Bericht({u"GOrt = Ulm"_s})},
-      {"a merged place by the target's name", {{u"SOrt"_s, 6}}, {{u"SOrt"_s, 4}}, Bericht({u"SOrt = Soeflingen"_s})},
-      {"an empty link is not filled for a merged record", {{u"Ort"_s, 3}}, {{u"Ort"_s, 0}}, Bericht({u"Ort = Ulm"_s})},
-      {"the same record", {{u"Ort"_s, 6}}, {{u"Ort"_s, 20}}, Bericht({})},
+      {"a created place against another", {{u"GOrt"_s, 3}}, {{u"GOrt"_s, 4}},
+       Bericht({Verweiszeile(u"GOrt"_s, u"Ulm"_s, u"Milwaukee"_s)})},
+      {"a created second place of the same name", {{u"GOrt"_s, 3}}, {{u"GOrt"_s, 22}},
+       Bericht({Verweiszeile(u"GOrt"_s, u"Ulm"_s, namens(u"Ulm"_s))})},
+      {"a merged place by the target's name", {{u"SOrt"_s, 6}}, {{u"SOrt"_s, 4}},
+       Bericht({Verweiszeile(u"SOrt"_s, u"Soeflingen"_s, u"Milwaukee"_s)})},
+      {"an empty link is not filled for a merged record", {{u"Ort"_s, 3}}, {{u"Ort"_s, 0}},
+       Bericht({Verweiszeile(u"Ort"_s, u"Ulm"_s, keiner())})},
+      {"the merged place", {{u"Ort"_s, 6}}, {{u"Ort"_s, 20}}, Bericht({})},
+      {"the created place the target already leads to", {{u"Ort"_s, 3}}, {{u"Ort"_s, 12}}, Bericht({})},
+      {"no place in the source", {{u"Ort"_s, 0}}, {{u"Ort"_s, 4}}, Bericht({})},
+      {"no place on either side", {{u"Ort"_s, kNull}}, {{u"Ort"_s, 0}}, Bericht({})},
       {"a record not carried over", {{u"Ort"_s, 8}}, {{u"Ort"_s, 4}}, Bericht({})},
       {"an empty parent is filled by the parents pass", {{u"Vater"_s, 2}}, {{u"Vater"_s, 0}}, Bericht({})},
-      {"another parent", {{u"Vater"_s, 2}}, {{u"Vater"_s, 4}}, Bericht({u"Vater = Johann Brenner"_s})},
+      {"a parent against a key the target holds no record of", {{u"Vater"_s, 2}}, {{u"Vater"_s, 4}},
+       Bericht({Verweiszeile(u"Vater"_s, u"Johann Brenner"_s, keiner())})},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -489,7 +513,7 @@ TEST_F(Verschmelzung_mit_Verweisen, ALinkTheMergedRecordWillNotHoldIsReportedByN
 TEST_F(Verschmelzung_mit_Verweisen, AMergedPlacesParentPlaceIsReportedWithoutLosingItsEdit) {
   q(u"Ort"_s, {{u"Counter"_s, 9}, {u"Name"_s, u"Neu-Ulm"_s}, {u"OberOrt"_s, 3}});
   z(u"Ort"_s, {{u"Counter"_s, 2}, {u"Name"_s, kNull}, {u"OberOrt"_s, 4}});
-  EXPECT_EQ(verschmelzen(u'O', 9, 2), Bericht({u"OberOrt = Ulm"_s}));
+  EXPECT_EQ(verschmelzen(u'O', 9, 2), Bericht({Verweiszeile(u"OberOrt"_s, u"Ulm"_s, u"Milwaukee"_s)}));
   EXPECT_EQ(Wert(u'O', u"Name"_s, 2).toString(), u"Neu-Ulm"_s);  // the fill was stored
 }
 
@@ -600,10 +624,9 @@ TEST_F(Konfliktstichwort, TheKeywordsOfARunTakeTheRunsKeys) {
       [&](int, const dao::Recordset& quelle, dao::Recordset& ziel) {
         im_Lauf = austausch.Schluessel_des_Laufs != nullptr;
         if (quelle.value(u"Counter"_s).toInt() == 2) Z().execute(u"DELETE FROM Stichwort WHERE Counter = 3"_s);
-        Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
-                                      Verschmelzen::zusammenfuehren(austausch, kaesten(), u'D', quelle, ziel), ziel, u'D');
+        Verschmelzen::verschmelze_Daten(austausch, quelle, ziel);
       },
-      {[](int) {}, [] {}, [](int) {}});
+      {[](int) {}, [] {}, [](int) {}, {}});
   EXPECT_TRUE(im_Lauf);
   EXPECT_EQ(austausch.Schluessel_des_Laufs, nullptr);
   dao::Recordset rs = Z().openRecordset(u"SELECT Quelle, Ziel FROM Stichwort_DS ORDER BY Ziel"_s);
@@ -624,15 +647,7 @@ TEST_F(Konfliktstichwort, AFailedTransferLeavesNeitherMergedValuesNorKeywords) {
   austausch.Zuordnung.setzen(1, 1, -11);
   austausch.Zuordnung.setzen(1, 2, -12);
   const auto laufen = [this] {
-    Uebertragung::uebertragen(
-        austausch, {},
-        [this](int fach, const dao::Recordset& quelle, dao::Recordset& ziel) {
-          const char16_t buchstabe = fach == 1 ? u'D' : u'?';
-          Verschmelzen::fehlerspeichern(austausch, allgemein().RTFtext,
-                                        Verschmelzen::zusammenfuehren(austausch, kaesten(), buchstabe, quelle, ziel), ziel,
-                                        buchstabe);
-        },
-        {[](int) {}, [] {}, [](int) {}});
+    Uebertragung::uebertragen(austausch, {}, {[](int) {}, [] {}, [](int) {}, {}});
   };
   const auto Stand = [this] {
     return Wert(u'D', u"GIVN"_s, 11).toString() + u'|' +

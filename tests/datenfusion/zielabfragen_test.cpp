@@ -3,7 +3,7 @@
 #include "database/ereignis_ehepartner.h"
 #include "database/personenname.h"
 #include "database/spaltenanzeige.h"
-#include "datenfusion/ereignis_kurztext.h"
+#include "datenfusion/austausch/ereignis_kurztext.h"
 #include "hostkit/target_sample.h"
 #include "tests/datenfusion/austausch_fixture.h"
 #include "tests/support/qt_printers.h"

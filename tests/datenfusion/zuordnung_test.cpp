@@ -1,5 +1,5 @@
 // The key map: entries up to its bound, grown by writes only, stored only where written.
-#include "datenfusion/zuordnung.h"
+#include "datenfusion/austausch/zuordnung.h"
 #include "tests/support/error_number.h"
 
 #include <gtest/gtest.h>

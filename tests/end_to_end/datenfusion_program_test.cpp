@@ -2,6 +2,7 @@
 // and it ends each way a user or the desktop ends it. Every way keeps the settings and closes
 // every database, so that no log or shared-memory file stays beside one.
 #include "hostkit/installation.h"
+#include "hostkit/language_tables.h"
 #include "hostkit/older_databases.h"
 #include "hostkit/target_sample.h"
 #include "hostkit/version4_databases.h"
@@ -10,6 +11,8 @@
 #include "tests/support/desktop.h"
 #include "tests/support/temp_tree.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <functional>
@@ -190,6 +193,43 @@ TEST(DatenfusionScan, PageThreeMarksTheChosenPersonsEventsAndPlacesInTheSource) 
 }
 
 int personen(const QString& datei) { return zaehlen(datei, u"SELECT Count(*) FROM Daten"_s); }
+
+// The caption of page 2's button "Markieren" around the point a click on it takes.
+const QRect kMarkierenText(kMarkierenX - 30, kMarkierenY - 8, 80, 16);
+
+// Page 2 of a wizard started on the kit, its language table first written by the function;
+// the dark pixels of the button's caption once they show.
+int markierenPunkte(const std::function<void(const hostkit::HostFolders&)>& sprachtabelle) {
+  Lauf lauf;
+  sprachtabelle(lauf.kit);
+  lauf.starten();
+  if (::testing::Test::HasFatalFailure()) return 0;
+  druecken(lauf.fenster, u"alt+w"_s);  // page 2
+  int punkte = 0;
+  wartenBis([&] {
+    punkte = dunklePunkte(lauf.fenster, kMarkierenText);
+    return punkte > 40;
+  }, lauf.wizard, 20000);
+  const QString bilder = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
+  QDir().mkpath(bilder);
+  fensterbild(lauf.fenster).save(bilder + u"/datenfusion_program_page2.png"_s);
+  mit_AltB_beenden(lauf);
+  return punkte;
+}
+
+// A new user's host, whose language table lacks our own texts (from 90000 up): the caption
+// shows as on the kit's table, which carries them, and not as the three question marks of a
+// missing text.
+TEST(DatenfusionTexts, OnAHostTableWithoutOurTextsMarkierenShowsItsCaption) {
+  const int mitKit = markierenPunkte([](const hostkit::HostFolders&) {});
+  ASSERT_GT(mitKit, 40);
+  const int ohne = markierenPunkte([](const hostkit::HostFolders& kit) {
+    std::vector<hostkit::CatalogueEntry> hosttexte = hostkit::shippedCatalogue();
+    std::erase_if(hosttexte, [](const hostkit::CatalogueEntry& e) { return e.counter >= 90000; });
+    hostkit::writeLanguageTable(kit.programm + u"/language.mdb"_s, hosttexte);
+  });
+  EXPECT_EQ(ohne, mitKit);
+}
 
 TEST(DatenfusionTransfer, StartenCarriesTheTickedPersonsIntoTheTarget) {
   Lauf lauf;

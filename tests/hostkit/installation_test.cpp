@@ -144,7 +144,11 @@ TEST_F(Installation, TheLanguageEditorsTableIconsAndHelp) {
   }
   QFile welcome(folders.programm + u"/tools/translate.chm/Willkommen.htm"_s);
   ASSERT_TRUE(welcome.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(welcome.readAll().contains("Neue Sprache anlegen"));
+  const QString hilfe = QString::fromUtf8(welcome.readAll());
+  EXPECT_TRUE(hilfe.contains(u"Neue Sprache anlegen"_s));
+  // The window shows the languages, and a text beside its translation, side by side.
+  EXPECT_TRUE(hilfe.contains(u"nebeneinander"_s));
+  EXPECT_FALSE(hilfe.contains(u" oben "_s) || hilfe.contains(u" unten "_s));
 }
 
 TEST_F(Installation, CopiesOnlyTheProgramsThatWereBuilt) {

@@ -4,6 +4,7 @@
 #include "tests/hostkit/design_text_scan.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,19 @@ TEST(ShippedCatalogue, BothLanguagesCarryTheSameTextMechanics) {
     if (e.nichtUebersetzen) {
       EXPECT_FALSE(e.info.isEmpty()) << "say why it is not translated";
     }
+  }
+}
+
+// Translate shows the hint beside the text to a translator: a short German note on where the
+// text stands and what must stay, never a developer's English.
+TEST(ShippedCatalogue, HintsAreShortGermanNotesForTranslators) {
+  static const QStringList kEnglisch{u"the"_s, u"is"_s, u"of"_s, u"and"_s, u"when"_s, u"shown"_s, u"followed"_s};
+  for (const CatalogueEntry& e : shippedCatalogue()) {
+    if (e.info.isEmpty()) continue;
+    SCOPED_TRACE(e.counter);
+    EXPECT_LE(e.info.size(), 160) << e.info.toStdString();
+    for (const QString& wort : e.info.toLower().split(QRegularExpression(u"[^\\p{L}]+"_s), Qt::SkipEmptyParts))
+      EXPECT_FALSE(kEnglisch.contains(wort)) << e.info.toStdString();
   }
 }
 

@@ -4,7 +4,7 @@
 // 0 plain, 1 bold with its extra row, 2 italic without it.
 
 #include "platform/controls/button_bar.h"
-#include "platform/controls/print_control.h"
+#include "platform/controls/print/print_control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/picture_box.h"

@@ -2,8 +2,8 @@
 // them all, and a new filter text with the key of a chosen list entry. The last test wires
 // a grid as the forms do and chooses a place from the drop-down list.
 #include "database/datenbankmodul_50.h"
-#include "platform/controls/grid.h"
-#include "platform/controls/grid_header.h"
+#include "platform/controls/grid/grid.h"
+#include "platform/controls/grid/grid_header.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"

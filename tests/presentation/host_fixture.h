@@ -5,7 +5,7 @@
 // a grid.
 
 #include "hostkit/host_databases.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/dao/database.h"
 #include "platform/forms/form.h"
 #include "tests/support/scripted_dialogs.h"

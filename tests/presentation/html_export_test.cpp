@@ -1,7 +1,10 @@
 // An HTML export of entries with icons: pictures beside the page, the repair of the markup,
 // the page read back by libxml2's HTML parser as a browser reads it, and a screenshot of it in
 // the headless browser for a person to look at.
+#include "platform/controls/print/print_export.h"
+#include "presentation/bilder.h"
 #include "presentation/druck.h"
+#include "runtime/add_in_50.h"
 #include "tests/presentation/druck_fixture.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/screenshot.h"
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 #include <libxml/HTMLparser.h>
 #include <libxml/xpath.h>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,46 @@ QStringList xpathValues(htmlDocPtr page, const char* expression) {
     xmlFree(text);
   }
   return values;
+}
+
+// The page as the headless browser shows it, saved into the screenshot folder under the name.
+QImage imBrowser(const QString& seite, const QString& name) {
+  const QString browser = QStandardPaths::findExecutable(u"chromium-headless-shell"_s);
+  EXPECT_FALSE(browser.isEmpty()) << "scripts/setup installs chromium-headless-shell";
+  if (browser.isEmpty()) return {};
+  const QString bild = testing_support::screenshotFolder() + u'/' + name + u".png"_s;
+  QFile::remove(bild);
+  QProcess::execute(browser, {u"--no-sandbox"_s, u"--disable-gpu"_s, u"--hide-scrollbars"_s,
+                              u"--force-device-scale-factor=1"_s, u"--force-color-profile=srgb"_s,
+                              u"--window-size=800,400"_s, u"--screenshot="_s + bild,
+                              QUrl::fromLocalFile(seite).toString()});
+  return QImage(bild);
+}
+
+// Where the picture stands in the screenshot: the place at which they differ least.
+QPoint stelleIn(const QImage& bildschirm, const QImage& bild) {
+  const QImage a = bildschirm.convertToFormat(QImage::Format_RGB32);
+  const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+  QPoint beste;
+  qint64 kleinste = std::numeric_limits<qint64>::max();
+  for (int y = 0; y + b.height() <= a.height(); ++y)
+    for (int x = 0; x + b.width() <= a.width(); ++x) {
+      qint64 abstand = 0;
+      for (int j = 0; j < b.height() && abstand < kleinste; ++j) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(a.constScanLine(y + j)) + x;
+        const QRgb* muster = reinterpret_cast<const QRgb*>(b.constScanLine(j));
+        for (int i = 0; i < b.width(); ++i)
+          abstand += std::abs(qRed(zeile[i]) - qRed(muster[i])) + std::abs(qGreen(zeile[i]) - qGreen(muster[i])) +
+                     std::abs(qBlue(zeile[i]) - qBlue(muster[i]));
+      }
+      if (abstand < kleinste) kleinste = abstand, beste = QPoint(x, y);
+    }
+  return beste;
+}
+
+// Colours alike but for what a JPEG changes.
+bool fastGleich(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 && std::abs(a.blue() - b.blue()) <= 24;
 }
 
 class HtmlExport : public DruckFixture {
@@ -98,14 +142,40 @@ TEST_F(HtmlExport, PicturesLinksAndTextsSurviveTheRepairAsABrowserReadsThem) {
   EXPECT_EQ(xpathValues(page.get(), "//hr").size(), 1);
 
   // For a person: the page with its pictures in the headless browser.
-  const QString browser = QStandardPaths::findExecutable(u"chromium-headless-shell"_s);
-  ASSERT_FALSE(browser.isEmpty()) << "scripts/setup installs chromium-headless-shell";
-  const QString bild = testing_support::screenshotFolder() + u"/html_export.png"_s;
-  QFile::remove(bild);
-  QProcess::execute(browser, {u"--no-sandbox"_s, u"--disable-gpu"_s, u"--hide-scrollbars"_s,
-                              u"--window-size=800,400"_s, u"--screenshot="_s + bild,
-                              QUrl::fromLocalFile(ordner + u"/liste.html"_s).toString()});
-  EXPECT_FALSE(QImage(bild).isNull());
+  EXPECT_FALSE(imBrowser(ordner + u"/liste.html"_s, u"html_export"_s).isNull());
+}
+
+// With the picture converter itself: the icon, whose corners are transparent, is written as
+// the box shows it on the page's background, and so stands on the page without a square.
+TEST_F(HtmlExport, TheIconStandsOnThePagesBackgroundThroughTheRealConverter) {
+  Add_in_50::Addinpfad = kit.exchange;
+  QFile::remove(kit.exchange + u"/janGraphics.dll"_s);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PICTURE_CONVERTER_FILE), kit.exchange + u"/janGraphics.dll"_s));
+  Bilder::Bildzustand = {};
+  Add_in_50::Druckhilfen.Bild_konvertieren = Bilder::Bild_konvertieren;
+  const QImage symbol = allgemein.Icons16.image(u"Mann"_s).Picture().image();
+  ASSERT_EQ(qAlpha(symbol.pixel(0, 0)), 0) << "the icon's corner is transparent";
+
+  QString header;
+  Druck_Eintrag(7, u"Mann"_s, header, 0, u"Hans Meier"_s, 0, {}, 0);
+  p().EndDoc();
+  Add_in_50::HTML_Tags_reparieren(ordner + u"/*.html"_s);
+  QImageReader leser(ordner + u"/Mann.JPG"_s);
+  EXPECT_EQ(leser.format(), "jpeg");
+  const QImage jpeg = leser.read();
+  ASSERT_EQ(jpeg.size(), symbol.size());
+  EXPECT_TRUE(fastGleich(jpeg.pixelColor(0, 0), controls::kHtmlPageBackground)) << jpeg.pixelColor(0, 0).name().toStdString();
+
+  const QImage seite = imBrowser(ordner + u"/liste.html"_s, u"html_export_icon"_s);
+  ASSERT_FALSE(seite.isNull());
+  const QColor hintergrund = seite.pixelColor(0, 0);
+  EXPECT_EQ(hintergrund, controls::kHtmlPageBackground);
+  const QPoint ecke = stelleIn(seite, jpeg);
+  SCOPED_TRACE("icon at " + std::to_string(ecke.x()) + "," + std::to_string(ecke.y()));
+  // Found where the figure is: its blue shows there.
+  EXPECT_FALSE(fastGleich(seite.pixelColor(ecke + QPoint(8, 11)), hintergrund));
+  for (const QPoint punkt : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+    EXPECT_TRUE(fastGleich(seite.pixelColor(ecke + punkt), hintergrund)) << seite.pixelColor(ecke + punkt).name().toStdString();
 }
 
 TEST_F(HtmlExport, ALinkOnlyWhereTheRecordsPageExists) {

@@ -8,6 +8,7 @@
 #include "platform/values/dates.h"
 #include "runtime/sprachemodul.h"
 #include "tests/presentation/verknuepfungen_fixture.h"
+#include "tests/support/user_language.h"
 
 using namespace Qt::StringLiterals;
 using Datenbankmodul_50::Proband;
@@ -78,7 +79,7 @@ TEST_F(Personentexte, DateForACountry) {
   const QString maerz = u"DD MMM YYYY"_s;
   const Fall faelle[] = {
       {{1850, 3, 15}, maerz, u"GB"_s, u"15 MAR 1850"_s},
-      {{1850, 1, 15}, maerz, u"GB"_s, u"15 "_s + values::shortMonthName(os::userLocale(), 1) + u" 1850"_s},
+      {{1850, 1, 15}, maerz, u"GB"_s, u"15 Jan 1850"_s},
       {{1850, 5, 15}, maerz, u"GB"_s, u"15 MAY 1850"_s},
       {{1850, 10, 15}, maerz, u"GB"_s, u"15 OCT 1850"_s},
       {{1850, 12, 15}, maerz, u"GB"_s, u"15 DEC 1850"_s},
@@ -95,6 +96,25 @@ TEST_F(Personentexte, DateForACountry) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE((fall.land + u' ' + fall.format + u' ' + fall.datum.toString(Qt::ISODate)).toStdString());
     EXPECT_EQ(Add_in_50::Datum_Land(fall.datum, fall.format, fall.land), fall.text);
+  }
+}
+
+// For the English countries the month is the German locale's abbreviation, whatever language
+// the user reads, and only those that differ from the English ones are replaced.
+TEST_F(Personentexte, DateForAnEnglishCountryInEveryMonthWhateverTheUsersLanguage) {
+  const char16_t* const monate[] = {u"Jan", u"Feb", u"MAR", u"Apr", u"MAY", u"Jun",
+                                    u"Jul", u"Aug", u"Sep", u"OCT", u"Nov", u"DEC"};
+  for (const QLocale::Language sprache : {QLocale::German, QLocale::English, QLocale::French}) {
+    testing_support::InUserLanguage benutzer(sprache);
+    for (int monat = 1; monat <= 12; ++monat) {
+      SCOPED_TRACE(QLocale::languageToString(sprache).toStdString() + " " + std::to_string(monat));
+      EXPECT_EQ(Add_in_50::Datum_Land({1850, monat, 5}, u"DD MMM YYYY"_s, u"GB"_s),
+                u"05 "_s + QString::fromUtf16(monate[monat - 1]) + u" 1850"_s);
+    }
+    // The other formats and countries stay as they were.
+    EXPECT_EQ(Add_in_50::Datum_Land({1850, 3, 5}, u"DD MM YYYY"_s, u"UK"_s), u"05 03 1850"_s);
+    EXPECT_EQ(Add_in_50::Datum_Land({1850, 3, 5}, u"DD MMM YYYY"_s, u"DE"_s),
+              u"05 "_s + values::shortMonthName(os::userLocale(), 3) + u" 1850"_s);
   }
 }
 

@@ -1,8 +1,8 @@
 // The filter routine on a real grid bound to persons of a host database: the rows, the
 // header pictures, the sort order and scroll position kept, the first row made current, and
 // the error message that leaves the old rows.
-#include "platform/controls/grid.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid.h"
+#include "platform/controls/grid/grid_view.h"
 #include "platform/dao/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"

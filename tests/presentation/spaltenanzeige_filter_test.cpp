@@ -1,8 +1,8 @@
 // The companions of the filter row: the drop-down lists per column, the help balloon, the
 // column a grid is sorted by, and switching every filter off.
 #include "database/datenbankmodul_50.h"
-#include "platform/controls/grid.h"
-#include "platform/controls/grid_filter_list.h"
+#include "platform/controls/grid/grid.h"
+#include "platform/controls/grid/grid_filter_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "presentation/allgemeinemodule_filter.h"

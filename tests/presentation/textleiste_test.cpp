@@ -269,11 +269,36 @@ TEST_F(Textleiste, RtfFuerDruckColoursAndEmptyTexts) {
   QString absaetze = kopf + u"\\fs20 eins\\par zwei\\par}"_s;
   Add_in_50::RTF_fuer_Druck(absaetze, 1);
   EXPECT_FALSE(absaetze.contains(u"\\line "_s)) << absaetze.toStdString();
-  // A line break inside a paragraph is followed by a blank: a second one follows the last.
+  // Manual line breaks stay as they were: the empty line stands at the end, not inside.
   QString umbruch = kopf + u"\\fs20 eins\\line zwei\\line drei\\par}"_s;
   Add_in_50::RTF_fuer_Druck(umbruch, 1);
-  EXPECT_EQ(umbruch.count(u"\\line \\line "_s), 1) << umbruch.toStdString();
-  EXPECT_TRUE(umbruch.contains(u"\\line \\line drei"_s)) << umbruch.toStdString();
+  EXPECT_FALSE(umbruch.contains(u"\\line \\line "_s)) << umbruch.toStdString();
+  EXPECT_EQ(allgemein.RTFtext.Text(), u"eins\r\nzwei\r\ndrei\r\n"_s);
+}
+
+// Every printed text ends with exactly one empty line after its last line, whether it has
+// manual line breaks, paragraphs or neither, and whether it ends in a table row.
+TEST_F(Textleiste, RtfFuerDruckEndsEveryTextWithOneEmptyLine) {
+  const QString kopf = u"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"_s;
+  const struct {
+    const char* fall;
+    QString rtf;
+    QString zeilen;  // the plain text of the printed text
+  } faelle[] = {
+      {"ein Absatz", kopf + u"\\fs20 eins}"_s, u"eins\r\n"_s},
+      {"Absätze", kopf + u"\\fs20 eins\\par zwei\\par}"_s, u"eins\r\nzwei\r\n"_s},
+      {"Zeilenumbrüche", kopf + u"\\fs20 eins\\line zwei\\line drei}"_s, u"eins\r\nzwei\r\ndrei\r\n"_s},
+      {"Umbruch am Ende", kopf + u"\\fs20 eins\\line\\par}"_s, u"eins\r\n\r\n"_s},
+      {"Tabellenzeile", kopf + u"\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}"_s, u"a\tb\t\r\n"_s},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fall);
+    QString text = fall.rtf;
+    const QString ergebnis = Add_in_50::RTF_fuer_Druck(text, 1);
+    ASSERT_FALSE(ergebnis.isEmpty());
+    allgemein.RTFtext.setTextRTF(ergebnis);
+    EXPECT_EQ(allgemein.RTFtext.Text(), fall.zeilen) << ergebnis.toStdString();
+  }
 }
 
 TEST_F(Textleiste, RtfSchriftArialSetsTheWholeText) {

@@ -8,7 +8,7 @@
 #include "platform/controls/choices.h"
 #include "platform/controls/command.h"
 #include "platform/controls/common_tab_strip.h"
-#include "platform/controls/grid.h"
+#include "platform/controls/grid/grid.h"
 #include "platform/controls/labels.h"
 #include "platform/controls/list_view.h"
 #include "platform/controls/month_view.h"

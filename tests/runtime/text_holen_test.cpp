@@ -2,6 +2,7 @@
 #include "hostkit/language_tables.h"
 #include "platform/dao/engine.h"
 #include "runtime/add_in_50.h"
+#include "runtime/eigene_texte.h"
 #include "runtime/sprachemodul.h"
 #include "tests/runtime/host_tree.h"
 #include "tests/support/qt_printers.h"
@@ -141,6 +142,110 @@ TEST_F(TextHolen, TheUsersOwnTranslationWinsOnlyWhenItsLanguageIsSet) {
   EXPECT_EQ(Text_holen(u"10"_s), u"Klaar"_s);
   EXPECT_EQ(Text_holen(u"100"_s), u"Titel von Kinvalo 5.0"_s);  // empty: the host's text
   EXPECT_EQ(Text_holen(u"4711"_s), u"???"_s);
+}
+
+// A host's language table laid out by anything but our kit: every text of the catalogue but
+// our own (numbers from 90000 up).
+std::vector<hostkit::CatalogueEntry> ohneEigeneTexte() {
+  std::vector<hostkit::CatalogueEntry> eintraege = hostkit::shippedCatalogue();
+  std::erase_if(eintraege, [](const hostkit::CatalogueEntry& e) { return e.counter >= 90000; });
+  return eintraege;
+}
+
+std::vector<hostkit::CatalogueEntry> eigeneTexte() {
+  std::vector<hostkit::CatalogueEntry> eintraege = hostkit::shippedCatalogue();
+  std::erase_if(eintraege, [](const hostkit::CatalogueEntry& e) { return e.counter < 90000; });
+  return eintraege;
+}
+
+class EigeneTexte : public TextHolen {
+ protected:
+  void SetUp() override {
+    runtime_test::reset_runtime();
+    tree.mkdir(u"Programm"_s);
+    tree.mkdir(u"Daten"_s);
+    hostkit::writeLanguageTable(tree.file(u"Programm/language.mdb"_s), ohneEigeneTexte());
+    oeffnen();
+  }
+
+  static QString gefuellt(QString text) {
+    Sprachemodul::Platzhalter_ersetzen(text);
+    return text;
+  }
+};
+
+// The programs pass every number of theirs from 90000 up in one of the scanned forms, and each
+// has its catalogue row (the design-text scan of the hostkit tests holds both to it): so the
+// catalogue's rows are every number the code passes.
+TEST_F(EigeneTexte, EachOfOurNumbersGivesItsCatalogueTextInTheUsersLanguageOnAHostTableWithoutThem) {
+  ASSERT_FALSE(eigeneTexte().empty());
+  const struct {
+    const char16_t* sprache;
+    QString hostkit::CatalogueEntry::*text;
+  } sprachen[] = {
+      {u"Deutsch", &hostkit::CatalogueEntry::deutsch},
+      {u"English", &hostkit::CatalogueEntry::english},
+      {u"english", &hostkit::CatalogueEntry::english},   // a column's name in any case
+      {u"Bairisch", &hostkit::CatalogueEntry::deutsch},  // a language we carry no texts in
+  };
+  for (const auto& sprache : sprachen) {
+    Add_in_50::aktuelleSprache = QString::fromUtf16(sprache.sprache);
+    for (const hostkit::CatalogueEntry& eintrag : eigeneTexte()) {
+      SCOPED_TRACE(Add_in_50::aktuelleSprache.toStdString() + " " + std::to_string(eintrag.counter));
+      const QString& text = eintrag.*sprache.text;
+      const QString erwartet = gefuellt(text.isEmpty() ? eintrag.deutsch : text);
+      ASSERT_FALSE(erwartet.trimmed().isEmpty());
+      EXPECT_EQ(Text_holen(eintrag.counter), erwartet);
+      EXPECT_EQ(Text_holen(QString::number(eintrag.counter) + u" der Entwurfstext"_s), erwartet);
+    }
+  }
+  // A number of ours that the catalogue lacks is as unknown as any other.
+  EXPECT_EQ(Text_holen(90819), u"???"_s);
+  EXPECT_EQ(Text_holen(4711), u"???"_s);
+}
+
+TEST_F(EigeneTexte, TheCompiledTableHoldsEveryRowOfTheCatalogueFrom90000UpAsItIsWritten) {
+  const std::vector<hostkit::CatalogueEntry> katalog = eigeneTexte();
+  const std::span<const Sprachemodul::Eigener_Text> tabelle = Sprachemodul::Eigene_Texte();
+  ASSERT_EQ(tabelle.size(), katalog.size());
+  for (std::size_t i = 0; i < katalog.size(); ++i) {
+    SCOPED_TRACE(katalog[i].counter);
+    EXPECT_EQ(tabelle[i].nummer, katalog[i].counter);
+    EXPECT_EQ(QString::fromUtf8(tabelle[i].deutsch), katalog[i].deutsch);
+    EXPECT_EQ(QString::fromUtf8(tabelle[i].english), katalog[i].english);
+  }
+}
+
+TEST_F(EigeneTexte, AnEntryOfTheHostsTableWinsAsTheHostReadsIt) {
+  // The kit's table, and a user's translation into the host's own table.
+  Sprachemodul::Sprachdatenbank.execute(
+      u"INSERT INTO Languages (Counter, Deutsch, English) VALUES (90500, 'Auswählen', 'Pick')"_s);
+  Sprachemodul::Sprachdatenbank.execute(
+      u"INSERT INTO Languages (Counter, Deutsch, English) VALUES (90530, 'Fort: ###', Null)"_s);
+  Sprachemodul::Sprachdatenbank.execute(u"INSERT INTO Languages (Counter, Deutsch) VALUES (90541, Null)"_s);
+  const struct {
+    const char16_t* sprache;
+    int nummer;
+    const char16_t* ergebnis;
+  } faelle[] = {
+      {u"Deutsch", 90500, u"Auswählen"},
+      {u"English", 90500, u"Pick"},
+      {u"English", 90530, u"Fort: ###"},  // the host's German, not our English
+      {u"Deutsch", 90541, u"??90541??"},  // empty in the host's table: shown as the host shows it
+      {u"Klingonisch", 90500, u"???"},    // a language the host's table has no column for
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(QString::fromUtf16(fall.sprache).toStdString() + " " + std::to_string(fall.nummer));
+    Add_in_50::aktuelleSprache = QString::fromUtf16(fall.sprache);
+    EXPECT_EQ(Text_holen(fall.nummer), QString::fromUtf16(fall.ergebnis));
+  }
+}
+
+TEST_F(EigeneTexte, WithoutOpenLanguageTablesOurTextsStillShow) {
+  runtime_test::reset_runtime();
+  Add_in_50::aktuelleSprache = u"English"_s;
+  EXPECT_EQ(Text_holen(u"90500 Markieren"_s), u"Select"_s);
+  EXPECT_EQ(Text_holen(u"10"_s), u"???"_s);
 }
 
 TEST(Verzeichnis_ermitteln, TheTextBeforeTheLastSeparator) {

@@ -1,7 +1,7 @@
 // Page 2: the entries read beside their translations under the progress form, the boxes of
 // the current entry, editing, the storing of each translation, and closing.
 #include "database/importform.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "platform/dao/engine.h"
 #include "platform/dao/write_hooks.h"
 #include "platform/forms/screen.h"

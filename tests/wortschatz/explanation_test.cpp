@@ -54,9 +54,9 @@ TEST_F(Erlaeuterung, TheTextOfEachKindOfTerm) {
        u"Verwalter eines Amtes.\r\nHatte Gericht und Steuern unter sich.Siehe:Urkunde"_s + Linie() +
            u"Auch:Martini's Zins"_s + Linie() +
            u"Quellen\r\nKirchenbuchkunde für Familienforscher, 1935\r\nWörterbuch der alten Amtssprache, 1890"_s +
-           Linie() + u"Vorkommen: Behörden und Urkundensprache, alte Berufe"_s},
+           Linie() + u"Vorkommen: Behörden und &Urkundensprache, alte Berufe"_s},
       {"a main term in Begriff1; only a missing source", u"Urkunde"_s,
-       u"Schriftstück, das etwas bezeugt.Siehe:Amtmann"_s + Linie() + u"Vorkommen: Behörden und Urkundensprache"_s},
+       u"Schriftstück, das etwas bezeugt.Siehe:Amtmann"_s + Linie() + u"Vorkommen: Behörden und &Urkundensprache"_s},
       {"a main term in begriff2", u"Gevatter"_s,
        u"Taufpate; auch der Vater des Täuflings im Verhältnis zum Paten.Siehe:Base"_s + Linie() +
            u"Quellen\r\nKirchenbuchkunde für Familienforscher, 1935"_s + Linie() +

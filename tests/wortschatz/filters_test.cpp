@@ -1,6 +1,10 @@
 // The lexicon's filter routine through the term grid's filter row.
 #include "platform/dao/database.h"
 #include "database/datenbankmodul_50.h"
+#include "hostkit/lexicon.h"
+#include "platform/controls/grid/grid_paint_row.h"
+#include "runtime/sprachemodul.h"
+#include "wortschatz/kategorien.h"
 #include "platform/forms/dialogs.h"
 #include "tests/support/qt_printers.h"
 #include "tests/wortschatz/lexikon_fixture.h"
@@ -126,6 +130,39 @@ TEST_F(Filter, TheCategoryListOffersABlankAndTheElevenCategories) {
   QString buchstaben;
   for (size_t i = 1; i < eintraege.size(); ++i) buchstaben += eintraege[i].value.toString();
   EXPECT_EQ(buchstaben, u"AUBFJKMLTVW"_s);
+}
+
+// A category name with an "&" reads the same in the list, the filter cell, the grid's cells and
+// the explanation: as stored.
+TEST_F(Filter, EachCategoryNameShowsAsStoredEverywhere) {
+  controls::Grid& grid = form->Datengrid[0];
+  int art = 0;
+  controls::GridFilterList liste;
+  bool behandelt = false;
+  form->Datengrid_FilterDropDown(0, grid.GetCol(u"Vorkommen"_s), art, liste, behandelt);
+  const auto eintraege = liste.entries(art);
+  ASSERT_EQ(eintraege.size(), Kategorien::alle().size() + 1);
+  for (size_t i = 0; i < Kategorien::alle().size(); ++i) {
+    const Kategorien::Kategorie& kategorie = Kategorien::alle()[i];
+    const QString name = Sprachemodul::Text_holen(kategorie.Text);
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(eintraege[i + 1].text, name);
+    // A term of that one letter.
+    QString begriff;
+    for (const hostkit::LexiconTerm& term : hostkit::lexiconTerms())
+      if (term.vorkommen == QString(QChar(kategorie.Buchstabe))) begriff = term.namen;
+    ASSERT_FALSE(begriff.isEmpty());
+
+    ASSERT_TRUE(filtern(QString(), name, false).contains(begriff));
+    EXPECT_EQ(grid.Columns(u"Vorkommen"_s).Filter(), name);
+    const int zeile = static_cast<int>(lexikon_test::Begriffe(*form).indexOf(begriff)) + 1;
+    std::vector<controls::GridCellLook> zellen(static_cast<size_t>(grid.Cols()));
+    controls::GridPaintRow zeilenobjekt(grid, zeile, zellen);
+    form->Datengrid_RowPaint(0, zeile, zeilenobjekt);
+    EXPECT_EQ(zellen[static_cast<size_t>(grid.GetCol(u"Vorkommen"_s) - 1)].text.value_or(QString()), name);
+    grid.setRow(zeile);
+    EXPECT_TRUE(form->Textfeld->Text().contains(Sprachemodul::Text_holen(1533) + name)) << form->Textfeld->Text().toStdString();
+  }
 }
 
 TEST_F(Filter, ARightClickSwitchesAFilterOffAndOnAndFiltersAgain) {

@@ -1,7 +1,7 @@
 // The lexicon window as a person sees it, saved into the build folder: at start, after a text
 // and a category filter, and with phonetic search on; every text translated and the grid's
 // rows drawn; and the explanation of a term, with and without a term selected in it.
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid_view.h"
 #include "platform/richtext/view.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/qt_printers.h"

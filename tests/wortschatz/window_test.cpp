@@ -1,6 +1,6 @@
 // The lexicon window as the program starts and ends it.
-#include "platform/controls/grid_view.h"
-#include "platform/controls/grid_paint_row.h"
+#include "platform/controls/grid/grid_view.h"
+#include "platform/controls/grid/grid_paint_row.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/program.h"
 #include "platform/system/ini.h"
@@ -201,7 +201,7 @@ TEST_F(Fenster, ADoubleClickShowsTheExplanationsTab) {
   EXPECT_EQ(form->Tabulator->SelectedTab(), 2);
 }
 
-TEST_F(Fenster, TheCategoryCellShowsTheNamesOfItsTrimmedLettersWithoutAccessKeyMarks) {
+TEST_F(Fenster, TheCategoryCellShowsTheNamesOfItsTrimmedLettersAsStored) {
   Auswahl* form = starten();
   ASSERT_NE(form, nullptr);
   controls::Grid& grid = form->Datengrid[0];
@@ -209,7 +209,7 @@ TEST_F(Fenster, TheCategoryCellShowsTheNamesOfItsTrimmedLettersWithoutAccessKeyM
     const char16_t* begriff;
     const char16_t* gezeigt;
   } kFaelle[] = {
-      {u"Amtmann", u"Behörden und Urkundensprache, alte Berufe"},
+      {u"Amtmann", u"Behörden und &Urkundensprache, alte Berufe"},
       {u"Mayer", u"Diverse"},     // a lower-case letter
       {u"Allerlei", u"Diverse"},  // a letter outside the table
       {u"Quart", u""},

@@ -1,4 +1,4 @@
-#include "platform/controls/grid_sort.h"
+#include "platform/controls/grid/row_collation.h"
 #include "platform/dao/collation.h"
 #include "tests/support/qt_printers.h"
 

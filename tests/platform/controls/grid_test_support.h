@@ -2,9 +2,9 @@
 // A form holding one grid, and helpers to reach the grid's cells and filter cells on the
 // screen, for the grid's tests.
 
-#include "platform/controls/grid.h"
-#include "platform/controls/grid_header.h"
-#include "platform/controls/grid_view.h"
+#include "platform/controls/grid/grid.h"
+#include "platform/controls/grid/grid_header.h"
+#include "platform/controls/grid/grid_view.h"
 #include "platform/forms/form.h"
 
 #include <QPainter>

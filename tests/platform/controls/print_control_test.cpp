@@ -1,6 +1,6 @@
 // The print control: its table through TableCell, the pages it lays out, the PDF it writes as
 // poppler reads it back, its exports and its refusals.
-#include "platform/controls/print_control.h"
+#include "platform/controls/print/print_control.h"
 #include "platform/forms/form.h"
 #include "platform/system/error.h"
 #include "tests/support/error_number.h"

@@ -1,4 +1,5 @@
 #include "platform/dao/value.h"
+#include "platform/dao/same_number.h"
 
 #include "tests/platform/dao/dao_test_support.h"
 
@@ -24,6 +25,33 @@ TEST(Value, CurrencyIsExactToFourDecimals) {
   EXPECT_EQ(Value::fromCurrency(0.00005).currencyUnits(), 0);  // half to even
   EXPECT_EQ(Value::fromCurrency(2.5).toLongLong(), 2);
   EXPECT_EQ(Value::fromCurrency(3.5).toLongLong(), 4);
+}
+
+TEST(Value, SameNumberWhateverTypeEachSideIsStoredIn) {
+  const struct {
+    const char* fall;
+    Value a, b;
+    bool gleich;
+  } kFaelle[] = {
+      {"Long and Integer", Value::fromLong(7), Value::fromInteger(7), true},
+      {"Integer and Currency", Value::fromInteger(7), Value::fromCurrency(7), true},
+      {"Currency and Double", Value::fromCurrency(7), Value::fromDouble(7.0), true},
+      {"Long and Double", Value::fromLong(70000), Value::fromDouble(70000.0), true},
+      {"Byte and Long", Value::fromByte(200), Value::fromLong(200), true},
+      {"the same type", Value::fromLong(7), Value::fromLong(7), true},
+      {"another value", Value::fromLong(7), Value::fromCurrency(8), false},
+      {"a fraction apart in Currency", Value::fromCurrency(7), Value::fromCurrencyUnits(70001), false},
+      {"a fraction apart in Double", Value::fromLong(7), Value::fromDouble(7.00001), false},
+      {"a Currency fraction and its Double", Value::fromCurrency(2.5), Value::fromDouble(2.5), true},
+      {"Null and 0", Value(), Value::fromLong(0), false},
+      {"Null and Null", Value(), Value(), false},
+      {"a text that reads as the number", Value(u"7"_s), Value::fromLong(7), false},
+  };
+  for (const auto& fall : kFaelle) {
+    SCOPED_TRACE(fall.fall);
+    EXPECT_EQ(dao::sameNumber(fall.a, fall.b), fall.gleich);
+    EXPECT_EQ(dao::sameNumber(fall.b, fall.a), fall.gleich);
+  }
 }
 
 TEST(Value, DayNumbers) {

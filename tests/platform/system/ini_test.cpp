@@ -142,11 +142,40 @@ TEST(IniWrite, KeepsLineFeedsAndAddsASectionAfterALastLineWithoutEnd) {
   QString path = tree.write("lf.ini", "[A]\nk=v");
   ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
   EXPECT_EQ(tree.read("lf.ini"), QByteArray("[A]\nk=v\n[B]\nx=1\n"));
-  // A bare CR that ends the last line stays the line's own.
+  // A bare CR that ends the last line is its line end, kept as it was.
   path = tree.write("cr.ini", "[A]\nk=v\r");
   ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
-  EXPECT_EQ(tree.read("cr.ini"), QByteArray("[A]\nk=v\r\r\n[B]\nx=1\n"));
-  EXPECT_EQ(os::iniRead(path, "A", "k", ""), "v\r");
+  EXPECT_EQ(tree.read("cr.ini"), QByteArray("[A]\nk=v\r[B]\nx=1\n"));
+  EXPECT_EQ(os::iniRead(path, "A", "k", ""), "v");
+}
+
+// CR LF, LF and a lone CR end a line alike, in any mix; a write keeps every line end as it
+// was and ends the lines it adds as the file's own end.
+TEST(IniLineEnds, EveryKindEndsALineAndAWriteKeepsThem) {
+  const struct {
+    const char* name;
+    QByteArray file;
+    QByteArray afterWrite;  // after k=neu in [A] and x=1 in the new section [B]
+  } cases[] = {
+      {"cr_lf", "[A]\r\nk=v\r\nm=w\r\n", "[A]\r\nk=neu\r\nm=w\r\n[B]\r\nx=1\r\n"},
+      {"lf", "[A]\nk=v\nm=w\n", "[A]\nk=neu\nm=w\n[B]\nx=1\n"},
+      {"cr", "[A]\rk=v\rm=w\r", "[A]\rk=neu\rm=w\r[B]\rx=1\r"},
+      {"mixed", "[A]\rk=v\nm=w\r\n", "[A]\rk=neu\nm=w\r\n[B]\r\nx=1\r\n"},
+      {"lf_then_cr", "[A]\n\rk=v\n\rm=w", "[A]\n\rk=neu\n\rm=w\n[B]\nx=1\n"},
+      {"cr_without_end", "[A]\rk=v\rm=w", "[A]\rk=neu\rm=w\r[B]\rx=1\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempTree tree;
+    const QString path = tree.write("ends.ini", c.file);
+    EXPECT_EQ(os::iniRead(path, "A", "k", "dflt"), "v");
+    EXPECT_EQ(os::iniRead(path, "A", "m", "dflt"), "w");
+    ASSERT_TRUE(os::iniWrite(path, "A", "k", "neu"));
+    ASSERT_TRUE(os::iniWrite(path, "B", "x", "1"));
+    EXPECT_EQ(tree.read("ends.ini"), c.afterWrite);
+    EXPECT_EQ(os::iniRead(path, "A", "m", "dflt"), "w");
+    EXPECT_EQ(os::iniRead(path, "B", "x", "dflt"), "1");
+  }
 }
 
 TEST(IniWrite, Cp1252FileStaysCp1252) {
