@@ -164,6 +164,29 @@ TEST(DatenfusionTicks, AllChosenByTheMenuAndOneUntickedByAClickAreInTheSourceAtT
 INSTANTIATE_TEST_SUITE_P(EveryWayOfEnding, DatenfusionProgram, ::testing::ValuesIn(kEnden),
                          [](const ::testing::TestParamInfo<Ende>& info) { return std::string(info.param.name); });
 
+// Where page 1 shows the rows of its database information, in the window's pixels.
+constexpr int kInfozeileX = 450, kInfozeileY = 140;
+
+// After a click in page 1's information grid, once the target is open, a single request of the
+// frame's close button ends the program, every time.
+TEST(DatenfusionClose, OneRequestOfTheFramesCloseButtonAfterAClickInTheInformationEndsTheProgram) {
+  constexpr int kVersuche = 6;
+  for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+    SCOPED_TRACE(versuch);
+    Lauf lauf;
+    lauf.starten();
+    if (HasFatalFailure()) return;
+    // Next follows the open target; until then the wizard takes no close.
+    ASSERT_TRUE(wartenBis([&] { return weiterFrei(lauf.fenster); }, lauf.wizard, 30000)) << "the target never opened";
+    klicken(lauf.fenster, kInfozeileX, kInfozeileY);
+    EXPECT_TRUE(rahmenSchliessen(lauf.fenster));
+    lauf.wizard.waitForFinished(30000);
+    ASSERT_EQ(lauf.wizard.state(), QProcess::NotRunning) << "the wizard did not end on the request";
+    EXPECT_EQ(lauf.wizard.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.wizard.exitCode(), 0);
+  }
+}
+
 // Rows of a table of the source that carry both flags of the linked-data scan.
 int gescannt(const QString& quelle, const QString& tabelle) {
   return zaehlen(quelle, u"SELECT Count(*) FROM "_s + tabelle + u" WHERE Druck = True AND Marker = True"_s);

@@ -1,7 +1,8 @@
 // The lexicon's own program, started in a fresh host kit as a new user starts it: its window
 // shows, the term filter and the phonetic search change the number of terms in the status
 // bar, the category list opens and Escape closes it, a double-click on a term shows its
-// explanation, and closing by the frame keeps the window's position.
+// explanation, and closing by the frame keeps the window's position. One request to close ends
+// it whatever the user did before.
 #include "hostkit/installation.h"
 #include "platform/dao/engine.h"
 #include "platform/system/ini.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -47,40 +49,77 @@ bool statusleisteAndersAls(const QString& fenster, int vorher) {
   return dunklePunkte(fenster, kStatusleiste) != vorher;
 }
 
-TEST(WortschatzProgram, ANewUserFiltersTheTermsAndClosesTheWindow) {
-  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+// The lexicon's program in a fresh host kit, started as scripts/run starts it: the kit's own
+// settings store, a private runtime folder. Each start is a new run of the program in the same
+// kit.
+class Lexikonlauf {
+ public:
+  Lexikonlauf() : kit(hostkit::writeHostInstallation(tree.file(u"Host"_s))), programm(kit.exchange + u"/Wortschatz"_s) {
+    dao::engine().defaultWorkspace().close();
+    QFile::remove(programm);
+    copied = QFile::copy(QStringLiteral(WORTSCHATZ_PROGRAM), programm);
+  }
+
+  // Starts the program; once its window shows and its status bar has settled, `fenster` names
+  // the window and `satzzahl` holds the status bar's dark pixels.
+  void starten() {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a virtual X server";
+    ASSERT_TRUE(copied);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
+    umgebung.insert(u"XDG_CONFIG_HOME"_s, tree.file(u"Host/config"_s));
+    const QString laufzeit = tree.file(u"laufzeit"_s);
+    ASSERT_TRUE(QDir().mkpath(laufzeit));
+    QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit);
+    lexikon.setProcessEnvironment(umgebung);
+    lexikon.setProcessChannelMode(QProcess::ForwardedChannels);
+    lexikon.start(programm);
+    ASSERT_TRUE(lexikon.waitForStarted(10000));
+
+    fenster = fensterMitTitel(u"Wortschatz - Lexikon"_s, lexikon, 60000);
+    ASSERT_FALSE(fenster.isEmpty()) << "the lexicon's window never showed";
+    satzzahl = 0;
+    // The window draws itself once it is mapped; the count settles then.
+    ASSERT_TRUE(wartenBis([&] {
+      const int jetzt = dunklePunkte(fenster, kStatusleiste);
+      const bool fest = jetzt > 0 && jetzt == satzzahl;
+      satzzahl = jetzt;
+      return fest;
+    }, lexikon, 20000)) << "the status bar stays empty";
+  }
+
+  // Whether the program ended with status 0 after one request of the frame's close button.
+  bool endetAufEinSchliessen() {
+    EXPECT_TRUE(rahmenSchliessen(fenster));
+    // Generous: a busy machine may take its time, but one request must do.
+    lexikon.waitForFinished(30000);
+    return lexikon.state() == QProcess::NotRunning && lexikon.exitStatus() == QProcess::NormalExit &&
+           lexikon.exitCode() == 0;
+  }
+
+  QString einstellung(const QString& schluessel) const {
+    return os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, schluessel, {});
+  }
+
   TempTree tree;
-  const hostkit::HostFolders kit = hostkit::writeHostInstallation(tree.file(u"Host"_s));
-  dao::engine().defaultWorkspace().close();
-  const QString programm = kit.exchange + u"/Wortschatz"_s;
-  QFile::remove(programm);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(WORTSCHATZ_PROGRAM), programm));
-
-  // As scripts/run starts it: the kit's own settings store, a private runtime folder.
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-  umgebung.insert(u"LC_ALL"_s, u"de_DE.UTF-8"_s);
-  umgebung.insert(u"XDG_CONFIG_HOME"_s, tree.file(u"Host/config"_s));
-  const QString laufzeit = tree.file(u"laufzeit"_s);
-  ASSERT_TRUE(QDir().mkpath(laufzeit));
-  QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  umgebung.insert(u"XDG_RUNTIME_DIR"_s, laufzeit);
+  const hostkit::HostFolders kit;
+  const QString programm;
+  bool copied = false;
   QProcess lexikon;
-  lexikon.setProcessEnvironment(umgebung);
-  lexikon.setProcessChannelMode(QProcess::ForwardedChannels);
-  lexikon.start(programm);
-  ASSERT_TRUE(lexikon.waitForStarted(10000));
-
-  const QString fenster = fensterMitTitel(u"Wortschatz - Lexikon"_s, lexikon, 60000);
-  ASSERT_FALSE(fenster.isEmpty()) << "the lexicon's window never showed";
+  QString fenster;
   int satzzahl = 0;
-  // The window draws itself once it is mapped; the count settles then.
-  ASSERT_TRUE(wartenBis([&] {
-    const int jetzt = dunklePunkte(fenster, kStatusleiste);
-    const bool fest = jetzt > 0 && jetzt == satzzahl;
-    satzzahl = jetzt;
-    return fest;
-  }, lexikon, 20000)) << "the status bar stays empty";
+};
+
+TEST(WortschatzProgram, ANewUserFiltersTheTermsAndClosesTheWindow) {
+  Lexikonlauf lauf;
+  lauf.starten();
+  if (HasFatalFailure()) return;
+  const hostkit::HostFolders& kit = lauf.kit;
+  QProcess& lexikon = lauf.lexikon;
+  const QString& fenster = lauf.fenster;
+  const int satzzahl = lauf.satzzahl;
   const QImage start = fensterbild(fenster);
   ASSERT_FALSE(start.isNull());
   const QString bilder = QCoreApplication::applicationDirPath() + u"/screenshots"_s;
@@ -130,5 +169,56 @@ TEST(WortschatzProgram, ANewUserFiltersTheTermsAndClosesTheWindow) {
   EXPECT_FALSE(os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, u"Links"_s, {}).isEmpty());
   EXPECT_FALSE(os::iniRead(kit.ini + u"/Lexikon.ini"_s, u"Fenster"_s, u"Top"_s, {}).isEmpty());
 }
+
+// What a user did just before closing the window, as each leaves the window.
+struct Vorher {
+  const char* name;
+  std::function<void(Lexikonlauf& lauf)> tun;
+};
+
+const Vorher kVorher[] = {
+    {"CategoryChosen", [](Lexikonlauf& lauf) {
+       // The list's second entry, the first category (the first is the blank one).
+       EXPECT_TRUE(wartenBis([&] {
+         klicken(lauf.fenster, kKategorienPfeilX, kKategorienPfeilY);
+         xdotool({u"key"_s, u"--delay"_s, u"80"_s, u"Down"_s, u"Down"_s, u"Return"_s});
+         return wartenBis([&] { return statusleisteAndersAls(lauf.fenster, lauf.satzzahl); }, lauf.lexikon, 3000);
+       }, lauf.lexikon, 30000)) << "choosing a category did not filter the terms";
+     }},
+    {"FilterTyped", [](Lexikonlauf& lauf) {
+       EXPECT_TRUE(wartenBis([&] {
+         klicken(lauf.fenster, kBegriffFilterX, kBegriffFilterY);
+         druecken(lauf.fenster, u"ctrl+a"_s);
+         xdotool({u"type"_s, u"--delay"_s, u"20"_s, u"Maier"_s});
+         druecken(lauf.fenster, u"Return"_s);
+         return wartenBis([&] { return statusleisteAndersAls(lauf.fenster, lauf.satzzahl); }, lauf.lexikon, 3000);
+       }, lauf.lexikon, 30000)) << "the typed filter did not filter the terms";
+     }},
+};
+
+class WortschatzClose : public ::testing::TestWithParam<Vorher> {};
+
+// The window has no other way out than its frame's close button: a single request ends the
+// program every time, whatever the user did before.
+TEST_P(WortschatzClose, OneRequestOfTheFramesCloseButtonEndsTheProgramEveryTime) {
+  Lexikonlauf lauf;
+  constexpr int kVersuche = 6;
+  for (int versuch = 1; versuch <= kVersuche; ++versuch) {
+    SCOPED_TRACE(versuch);
+    lauf.starten();
+    if (HasFatalFailure()) return;
+    GetParam().tun(lauf);
+    if (!lauf.endetAufEinSchliessen()) {
+      ADD_FAILURE() << "the lexicon did not end on the request";
+      lauf.lexikon.kill();
+      lauf.lexikon.waitForFinished(10000);
+      return;
+    }
+  }
+  EXPECT_FALSE(lauf.einstellung(u"Links"_s).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachAction, WortschatzClose, ::testing::ValuesIn(kVorher),
+                         [](const ::testing::TestParamInfo<Vorher>& info) { return std::string(info.param.name); });
 
 }  // namespace

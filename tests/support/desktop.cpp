@@ -71,7 +71,13 @@ bool rahmenSchliessen(const QString& fenster) {
     nachricht.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(verbindung, 0, nachricht.window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&nachricht));
-    gesendet = xcb_flush(verbindung) > 0;
+    // A server that sees the connection hang up drops the requests it has not yet carried out:
+    // the message would be lost now and then, the more often the busier the machine. A request
+    // with a reply comes back only once the server has carried out everything sent before it.
+    xcb_get_input_focus_reply_t* danach =
+        xcb_get_input_focus_reply(verbindung, xcb_get_input_focus(verbindung), nullptr);
+    gesendet = danach != nullptr;
+    std::free(danach);
   }
   xcb_disconnect(verbindung);
   return gesendet;

@@ -26,7 +26,8 @@ bool wartenBis(const std::function<bool()>& bedingung, QProcess& programm, int m
 // The window of that caption once it shows; empty when it does not within the time.
 QString fensterMitTitel(const QString& titel, QProcess& programm, int millisekunden);
 
-// Asks the window to close as the close button of a window manager's frame does.
+// Asks the window to close as the close button of a window manager's frame does. True once the
+// server has handed the request to the window's program.
 bool rahmenSchliessen(const QString& fenster);
 
 // Focuses the window and types the keys (xdotool's names, "alt+w").
